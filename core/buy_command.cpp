@@ -1,0 +1,82 @@
+// Builds the buy command: one fragment per recognised slot, the tail, then the optional pieces.
+#include "core/buy_command.h"
+
+#include <algorithm>
+
+namespace tastenwerk {
+
+const std::array<CatalogueItem, 32> ItemCatalogue = {{
+    {"11 USP", "buy; ms1; ms1; "},
+    {"12 Glock 18", "buy; ms1; ms2; "},
+    {"13 Desert", "buy; ms1; ms3; "},
+    {"14 Sig p228", "buy; ms1; ms4; "},
+    {"15 Doppel Baretta", "buy; ms1; ms5; "},
+    {"16 Fiveseven", "buy; ms1; ms6; "},
+    {"21 Gammel Shotgun", "buy; ms2; ms1; "},
+    {"22 Shotgun", "buy; ms2; ms2; "},
+    {"31 Mp5", "buy; ms3; ms1; "},
+    {"32 TMP", "buy; ms3; ms2; "},
+    {"33 P90", "buy; ms3; ms3; "},
+    {"34 Mac10", "buy; ms3; ms4; "},
+    {"35 Uzi (UMP)", "buy; ms3; ms5; "},
+    {"41 AK", "buy; ms4; ms1; "},
+    {"42 SIG Commando", "buy; ms4; ms2; "},
+    {"43 M4A1", "buy; ms4; ms3; "},
+    {"44 Steyr Aug", "buy; ms4; ms4; "},
+    {"45 Steyr Scout", "buy; ms4; ms5; "},
+    {"46 AWM", "buy; ms4; ms6; "},
+    {"47 H&K G3", "buy; ms4; ms7; "},
+    {"48 Sig SG 550", "buy; ms4; ms8; "},
+    {"51 P\u00fcster", "buy; ms5; ms1; "},
+    {"6 primary Ammo", "buy; ms6; "},
+    {"7 secondary Ammo", "buy; ms7; "},
+    {"81 Panzerung", "buy; ms8; ms1; "},
+    {"82 Panzerung + Helm", "buy; ms8; ms2; "},
+    {"83 Blendgranate", "buy; ms8; ms3; "},
+    {"84 Granate", "buy; ms8; ms4; "},
+    {"85 Rauchgranate", "buy; ms8; ms5; "},
+    {"86 Defuse Kit", "buy; ms8; ms6; "},
+    {"87 Nachtsichtger\u00e4t", "buy; ms8; ms7; "},
+    {"alle Granaten", "buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; "},
+}};
+
+namespace {
+
+constexpr std::string_view kTail = "zu; zu; zu; zu;";
+constexpr std::string_view kSilencerPiece = " +attack2; wait; -attack2; wait;";
+constexpr std::string_view kPrimaryKnifePiece =
+    " slot3; wait; +attack; wait; -attack; wait; slot1;";
+constexpr std::string_view kPistolKnifePiece = " slot3; wait; +attack; wait; -attack; wait; slot2;";
+constexpr std::string_view kEquipmentKnifePiece =
+    " slot3; wait; +attack; wait; -attack; wait; slot4;";
+
+// The knife piece for the highest case that any slot's first character selects: primary
+// weapons beat pistols, pistols beat equipment.
+std::string_view KnifePiece(const std::array<std::string, 7>& slots) {
+    const auto anySlotStartsWith = [&slots](std::string_view firsts) {
+        return std::any_of(slots.begin(), slots.end(), [firsts](const std::string& text) {
+            return !text.empty() && firsts.find(text.front()) != std::string_view::npos;
+        });
+    };
+    if (anySlotStartsWith("2345")) return kPrimaryKnifePiece;
+    if (anySlotStartsWith("1")) return kPistolKnifePiece;
+    if (anySlotStartsWith("8a")) return kEquipmentKnifePiece;
+    return {};
+}
+
+}  // namespace
+
+void BuildBuyCommand(ProgramState& state, const UserChoices& choices) {
+    const std::array<std::string, 7> slots = choices.SlotTexts();
+    for (const std::string& text : slots) {
+        const auto item =
+            std::find_if(ItemCatalogue.begin(), ItemCatalogue.end(),
+                         [&text](const CatalogueItem& row) { return row.Label == text; });
+        if (item != ItemCatalogue.end()) state.Command += item->Fragment;
+    }
+    state.Command += kTail;
+    if (choices.FitSilencer()) state.Command += kSilencerPiece;
+    if (choices.KnifeSwitch()) state.Command += KnifePiece(slots);
+}
+
+}  // namespace tastenwerk

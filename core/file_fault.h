@@ -1,0 +1,29 @@
+// Why a file operation failed, and the text the user is shown for it.
+#pragma once
+
+#include <string>
+
+namespace tastenwerk {
+
+enum class FaultKind {
+    FileNotFound,      // 2
+    PathNotFound,      // 3
+    TooManyOpenFiles,  // 4
+    AccessDenied,      // 5
+    ReadPastEnd,       // 100
+    DiskFull,          // 101: also a write that wrote fewer bytes than asked
+    Other,             // any other system code, shown as a number
+};
+
+struct FileFault {
+    FaultKind Kind = FaultKind::Other;
+    int Code = 0;  // the system's own code; shown only for FaultKind::Other
+};
+
+// "Datei nicht gefunden", ..., "E/A-Fehler 28"; without the closing period.
+std::string FaultText(const FileFault& fault);
+
+// The error box's text: a period is added when the last character sorts after the period.
+std::string WithClosingPeriod(std::string text);
+
+}  // namespace tastenwerk

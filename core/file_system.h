@@ -1,0 +1,73 @@
+// The thin layer through which the core reaches the disk, one checked call at a time.
+#pragma once
+
+#include "core/file_fault.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace tastenwerk {
+
+using FileStatus = std::optional<FileFault>;  // empty on success
+
+enum class OpenMode {
+    Read,            // the file must exist
+    Append,          // the file must exist; read and write, writes go to its end
+    AppendOrCreate,  // as Append, creating a missing file
+    CreateNew,       // create a file that must not exist yet, for writing
+};
+
+// An open file of a FileSystem; -1 when none.
+struct FileHandle {
+    long long Value = -1;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // True for an existing file that is not a folder.
+    virtual bool Exists(const std::string& path) = 0;
+    virtual FileStatus Remove(const std::string& path) = 0;
+    // Fails with AccessDenied on a folder, and when writing a file that has no write permission.
+    virtual FileStatus Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
+    // Reads up to size bytes; 0 bytes read means the end of the file.
+    virtual FileStatus Read(FileHandle handle, char* buffer, std::size_t size,
+                            std::size_t& read) = 0;
+    // Writes all of size bytes or fails; a short write is DiskFull.
+    virtual FileStatus Write(FileHandle handle, const char* data, std::size_t size) = 0;
+    // Forces what was written to the disk.
+    virtual FileStatus Flush(FileHandle handle) = 0;
+    virtual FileStatus Close(FileHandle handle) = 0;
+    // Replaces `to` by `from` in one step.
+    virtual FileStatus Rename(const std::string& from, const std::string& to) = 0;
+    // The last byte of an open file, or nothing for an empty file.
+    virtual FileStatus LastByte(FileHandle handle, std::optional<char>& last) = 0;
+    // The path of the file itself when `path` is a symbolic link, else `path`.
+    virtual FileStatus ResolveLink(const std::string& path, std::string& resolved) = 0;
+    // Gives the open file `handle` the permission bits of the file at `model`.
+    virtual FileStatus CopyPermissions(const std::string& model, FileHandle handle) = 0;
+};
+
+// The operating system's own file calls.
+class SystemFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    FileStatus Remove(const std::string& path) override;
+    FileStatus Open(const std::string& path, OpenMode mode, FileHandle& handle) override;
+    FileStatus Read(FileHandle handle, char* buffer, std::size_t size, std::size_t& read) override;
+    FileStatus Write(FileHandle handle, const char* data, std::size_t size) override;
+    FileStatus Flush(FileHandle handle) override;
+    FileStatus Close(FileHandle handle) override;
+    FileStatus Rename(const std::string& from, const std::string& to) override;
+    FileStatus LastByte(FileHandle handle, std::optional<char>& last) override;
+    FileStatus ResolveLink(const std::string& path, std::string& resolved) override;
+    FileStatus CopyPermissions(const std::string& model, FileHandle handle) override;
+};
+
+// The path of a game file: the folder as typed, then "cstrike", then the name, joined with the
+// platform's separator.
+std::string GameFilePath(const std::string& folder, const std::string& name);
+
+}  // namespace tastenwerk

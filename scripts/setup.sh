@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running Tastenwerk needs on Debian 12, when it is missing.
+set -euo pipefail
+
+packages=(build-essential cmake libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick
+          fonts-dejavu-core clang-format)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q
+    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
