@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/file_system.h"
+#include "core/operation_result.h"
 #include "core/program_state.h"
 #include "core/user_choices.h"
 #include "core/window_side.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,17 +15,13 @@ namespace tastenwerk {
 
 extern const std::array<std::string_view, 9> AliasBlock;  // AliasBlock[0] is the marker line
 
-// The text of a failed operation, without the closing period.
-struct Failure {
-    std::string Text;
-};
-using OperationResult = std::optional<Failure>;  // empty on success
+// Sets AliasesPresent when autoexec.cfg in the game folder holds the marker line.
+OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
+                                 FileSystem& files);
 
-// Sets AliasesPresent when autoexec.cfg in `folder` holds the marker line.
-OperationResult DetectAliasBlock(ProgramState& state, const std::string& folder, FileSystem& files);
-
-// Makes sure autoexec.cfg in `folder` holds the nine alias lines, adding only what is missing.
-OperationResult WriteAliasBlock(ProgramState& state, const std::string& folder, FileSystem& files);
+// Makes sure autoexec.cfg in the game folder holds the nine alias lines, adding only what is
+// missing.
+OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
 // Runs when the key picker opens: deletes a stale script.dll and looks for the alias block.
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows);

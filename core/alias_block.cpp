@@ -1,0 +1,103 @@
+// Puts the nine alias lines into autoexec.cfg once, and clears away a stale script.dll.
+#include "core/alias_block.h"
+
+#include "core/file_operations.h"
+#include "core/line_rule.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tastenwerk {
+
+const std::array<std::string_view, 9> AliasBlock = {
+    "alias zu \"wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;slot10;slot10;"
+    "slot10\"",
+    "alias ms1 \"menuselect 1;\"",
+    "alias ms2 \"menuselect 2;\"",
+    "alias ms3 \"menuselect 3;\"",
+    "alias ms4 \"menuselect 4;\"",
+    "alias ms5 \"menuselect 5;\"",
+    "alias ms6 \"menuselect 6;\"",
+    "alias ms7 \"menuselect 7;\"",
+    "alias ms8 \"menuselect 8;\"",
+};
+
+namespace {
+
+std::string AutoexecPath(const UserChoices& choices) {
+    return GameFilePath(choices.GameFolder(), "autoexec.cfg");
+}
+
+// The given alias lines, in block order, each ending with CR LF.
+template <typename Pred>
+std::string AliasLinesWhere(Pred wanted) {
+    std::string text;
+    for (std::string_view line : AliasBlock) {
+        if (!wanted(line)) continue;
+        text += line;
+        text += kLineBreak;
+    }
+    return text;
+}
+
+OperationResult Append(const std::string& path, std::string_view text, OpenMode mode,
+                       FileSystem& files) {
+    if (FileStatus fault = AppendToFile(files, path, text, mode)) return FailureOf(*fault);
+    return std::nullopt;
+}
+
+}  // namespace
+
+OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
+                                 FileSystem& files) {
+    const std::string path = AutoexecPath(choices);
+    if (!files.Exists(path)) return std::nullopt;
+    ReadResult read = ReadWholeFile(files, path);
+    if (!read.Opened) return CannotOpen(path);
+    if (read.Fault) return FailureOf(*read.Fault);
+    const std::vector<std::string> lines = SplitLines(read.Content);
+    if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
+        state.AliasesPresent = true;
+    return std::nullopt;
+}
+
+OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
+                                FileSystem& files) {
+    const std::string path = AutoexecPath(choices);
+    const auto all = [](std::string_view) { return true; };
+    if (!state.AliasesPresent) {
+        // Set first: the block is attempted once per run, whatever happens to the file.
+        state.AliasesPresent = true;
+        return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
+    }
+    // The block is known from an earlier bind, maybe in another game folder: add only the alias
+    // lines that this file lacks, and leave a file that holds them all untouched.
+    if (!files.Exists(path))
+        return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
+    ReadResult read = ReadWholeFile(files, path);
+    if (!read.Opened) return CannotOpen(path);
+    if (read.Fault) return FailureOf(*read.Fault);
+    const std::vector<std::string> lines = SplitLines(read.Content);
+    const std::string missing = AliasLinesWhere([&lines](std::string_view alias) {
+        return std::find(lines.begin(), lines.end(), alias) == lines.end();
+    });
+    if (missing.empty()) return std::nullopt;
+    return Append(path, missing, OpenMode::Append, files);
+}
+
+void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+                      FileSystem& files) {
+    // An old helper file that must not stay next to the game's configuration; a failed deletion
+    // is no reason to keep the user from picking a key.
+    const std::string dll = GameFilePath(choices.GameFolder(), "script.dll");
+    if (files.Exists(dll)) static_cast<void>(files.Remove(dll));
+    if (OperationResult failure = DetectAliasBlock(state, choices, files))
+        windows.ShowFailure(WithClosingPeriod(failure->Text));
+}
+
+void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows) {
+    SystemFileSystem files;
+    PrepareKeyPicker(state, choices, windows, files);
+}
+
+}  // namespace tastenwerk

@@ -1,0 +1,344 @@
+// The operating system's file calls behind FileSystem: POSIX here, the wide-character calls on
+// Windows. Every call's outcome becomes a FileFault at once.
+#include "core/file_system.h"
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tastenwerk {
+
+std::string GameFilePath(const std::string& folder, const std::string& name) {
+#ifdef _WIN32
+    constexpr char kSeparator = '\\';
+#else
+    constexpr char kSeparator = '/';
+#endif
+    return folder + kSeparator + "cstrike" + kSeparator + name;
+}
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+FileFault FaultFromSystem(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+            return {FaultKind::FileNotFound, 2};
+        case ERROR_PATH_NOT_FOUND:
+            return {FaultKind::PathNotFound, 3};
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return {FaultKind::TooManyOpenFiles, 4};
+        case ERROR_ACCESS_DENIED:
+            return {FaultKind::AccessDenied, 5};
+        case ERROR_HANDLE_EOF:
+            return {FaultKind::ReadPastEnd, 100};
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return {FaultKind::DiskFull, 101};
+        default:
+            return {FaultKind::Other, static_cast<int>(code)};
+    }
+}
+
+FileStatus LastFault() { return FaultFromSystem(GetLastError()); }
+
+HANDLE ToHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle.Value); }
+
+}  // namespace
+
+bool SystemFileSystem::Exists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+FileStatus SystemFileSystem::Remove(const std::string& path) {
+    if (!DeleteFileW(Wide(path).c_str())) return LastFault();
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHandle& handle) {
+    // Others may read the file while it is open, but not write it.
+    DWORD access = GENERIC_READ;
+    DWORD disposition = OPEN_EXISTING;
+    switch (mode) {
+        case OpenMode::Read:
+            break;
+        case OpenMode::Append:
+            access |= GENERIC_WRITE;
+            break;
+        case OpenMode::AppendOrCreate:
+            access |= GENERIC_WRITE;
+            disposition = OPEN_ALWAYS;
+            break;
+        case OpenMode::CreateNew:
+            access = GENERIC_WRITE;
+            disposition = CREATE_NEW;
+            break;
+    }
+    const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
+                                    disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return LastFault();
+    if (mode == OpenMode::Append || mode == OpenMode::AppendOrCreate) {
+        if (!SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
+            const FileStatus fault = LastFault();
+            CloseHandle(file);
+            return fault;
+        }
+    }
+    handle.Value = reinterpret_cast<long long>(file);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Read(FileHandle handle, char* buffer, std::size_t size,
+                                  std::size_t& read) {
+    DWORD got = 0;
+    const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    if (!ReadFile(ToHandle(handle), buffer, want, &got, nullptr)) return LastFault();
+    read = got;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Write(FileHandle handle, const char* data, std::size_t size) {
+    while (size > 0) {
+        DWORD written = 0;
+        const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        if (!WriteFile(ToHandle(handle), data, want, &written, nullptr)) return LastFault();
+        if (written == 0) return FileFault{FaultKind::DiskFull, 101};
+        data += written;
+        size -= written;
+    }
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Flush(FileHandle handle) {
+    if (!FlushFileBuffers(ToHandle(handle))) return LastFault();
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Close(FileHandle handle) {
+    if (!CloseHandle(ToHandle(handle))) return LastFault();
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return LastFault();
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::LastByte(FileHandle handle, std::optional<char>& last) {
+    last.reset();
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(ToHandle(handle), &size)) return LastFault();
+    if (size.QuadPart == 0) return std::nullopt;
+    LARGE_INTEGER position{};
+    position.QuadPart = size.QuadPart - 1;
+    if (!SetFilePointerEx(ToHandle(handle), position, nullptr, FILE_BEGIN)) return LastFault();
+    char byte = 0;
+    DWORD got = 0;
+    if (!ReadFile(ToHandle(handle), &byte, 1, &got, nullptr)) return LastFault();
+    if (got != 1) return FileFault{FaultKind::ReadPastEnd, 100};
+    if (!SetFilePointerEx(ToHandle(handle), LARGE_INTEGER{}, nullptr, FILE_END)) return LastFault();
+    last = byte;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& resolved) {
+    resolved = path;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::CopyPermissions(const std::string&, FileHandle) {
+    // A read-only file cannot be rewritten at all, so there is no attribute to carry over.
+    return std::nullopt;
+}
+
+#else
+
+namespace {
+
+bool FolderExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error);
+}
+
+FileFault FaultFromErrno(int error, const std::string& path) {
+    switch (error) {
+        case ENOENT:
+            return FolderExists(path) ? FileFault{FaultKind::FileNotFound, 2}
+                                      : FileFault{FaultKind::PathNotFound, 3};
+        case ENOTDIR:
+            return {FaultKind::PathNotFound, 3};
+        case EMFILE:
+        case ENFILE:
+            return {FaultKind::TooManyOpenFiles, 4};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+            return {FaultKind::AccessDenied, 5};
+        case ENOSPC:
+        case EDQUOT:
+            return {FaultKind::DiskFull, 101};
+        default:
+            return {FaultKind::Other, error};
+    }
+}
+
+// The errno of the last call, for a call on an open file whose path is not at hand.
+FileFault FaultFromErrno(int error) { return FaultFromErrno(error, std::string()); }
+
+constexpr FileFault kAccessDenied{FaultKind::AccessDenied, 5};
+
+int ToFd(FileHandle handle) { return static_cast<int>(handle.Value); }
+
+// A file without any write permission bit counts as write-protected, also for root.
+FileStatus CheckWritable(const std::string& path, bool mustExist) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT && !mustExist && FolderExists(path)) return std::nullopt;
+        return FaultFromErrno(errno, path);
+    }
+    if (S_ISDIR(info.st_mode) || (info.st_mode & 0222) == 0) return kAccessDenied;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SystemFileSystem::Exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+FileStatus SystemFileSystem::Remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0) return FaultFromErrno(errno, path);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHandle& handle) {
+    int flags = O_CLOEXEC;
+    switch (mode) {
+        case OpenMode::Read:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::Append:
+        case OpenMode::AppendOrCreate:
+            if (FileStatus fault = CheckWritable(path, mode == OpenMode::Append)) return fault;
+            flags |= O_RDWR | O_APPEND | (mode == OpenMode::AppendOrCreate ? O_CREAT : 0);
+            break;
+        case OpenMode::CreateNew:
+            flags |= O_WRONLY | O_CREAT | O_EXCL;
+            break;
+    }
+    int fd;
+    do {
+        fd = open(path.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return FaultFromErrno(errno, path);
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const FileFault fault = S_ISDIR(info.st_mode) ? kAccessDenied : FaultFromErrno(errno, path);
+        close(fd);
+        return fault;
+    }
+    handle.Value = fd;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Read(FileHandle handle, char* buffer, std::size_t size,
+                                  std::size_t& read) {
+    ssize_t got;
+    do {
+        got = ::read(ToFd(handle), buffer, size);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) return FaultFromErrno(errno);
+    read = static_cast<std::size_t>(got);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Write(FileHandle handle, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(ToFd(handle), data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return FaultFromErrno(errno);
+        if (written == 0) return FileFault{FaultKind::DiskFull, 101};
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Flush(FileHandle handle) {
+    if (fsync(ToFd(handle)) != 0) return FaultFromErrno(errno);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Close(FileHandle handle) {
+    // The descriptor is released even when close reports an error, so it is never retried.
+    if (close(ToFd(handle)) != 0 && errno != EINTR) return FaultFromErrno(errno);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return FaultFromErrno(errno, to);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::LastByte(FileHandle handle, std::optional<char>& last) {
+    last.reset();
+    struct stat info {};
+    if (fstat(ToFd(handle), &info) != 0) return FaultFromErrno(errno);
+    if (info.st_size == 0) return std::nullopt;
+    char byte = 0;
+    const ssize_t got = pread(ToFd(handle), &byte, 1, info.st_size - 1);
+    if (got < 0) return FaultFromErrno(errno);
+    if (got == 0) return FileFault{FaultKind::ReadPastEnd, 100};
+    last = byte;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& resolved) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        resolved = path;
+        return std::nullopt;
+    }
+    char* target = realpath(path.c_str(), nullptr);
+    if (target == nullptr) return FaultFromErrno(errno, path);
+    resolved = target;
+    std::free(target);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandle handle) {
+    struct stat info {};
+    if (stat(model.c_str(), &info) != 0) return FaultFromErrno(errno, model);
+    if (fchmod(ToFd(handle), info.st_mode & 07777) != 0) return FaultFromErrno(errno);
+    return std::nullopt;
+}
+
+#endif
+
+}  // namespace tastenwerk

@@ -1,0 +1,12 @@
+// The failure texts of operations on the game's files.
+#include "core/operation_result.h"
+
+namespace tastenwerk {
+
+Failure FailureOf(const FileFault& fault) { return Failure{FaultText(fault)}; }
+
+Failure CannotOpen(const std::string& path) {
+    return Failure{"Datei " + path + " kann nicht ge\u00f6ffnet werden"};
+}
+
+}  // namespace tastenwerk

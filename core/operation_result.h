@@ -1,0 +1,24 @@
+// The outcome of an operation on the game's files.
+#pragma once
+
+#include "core/file_fault.h"
+
+#include <optional>
+#include <string>
+
+namespace tastenwerk {
+
+// The text of a failed operation, without the closing period.
+struct Failure {
+    std::string Text;
+};
+
+using OperationResult = std::optional<Failure>;  // empty on success
+
+// A file operation that failed for `fault`.
+Failure FailureOf(const FileFault& fault);
+
+// A whole-file read that could not open the file at `path`.
+Failure CannotOpen(const std::string& path);
+
+}  // namespace tastenwerk
