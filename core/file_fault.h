@@ -18,6 +18,7 @@ enum class FaultKind {
 struct FileFault {
     FaultKind Kind = FaultKind::Other;
     int Code = 0;  // the system's own code; shown only for FaultKind::Other
+    bool operator==(const FileFault&) const = default;
 };
 
 // "Datei nicht gefunden", ..., "E/A-Fehler 28"; without the closing period.

@@ -11,6 +11,7 @@ namespace tastenwerk {
 // The text of a failed operation, without the closing period.
 struct Failure {
     std::string Text;
+    bool operator==(const Failure&) const = default;
 };
 
 using OperationResult = std::optional<Failure>;  // empty on success

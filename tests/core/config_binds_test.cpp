@@ -1,0 +1,190 @@
+#include "core/config_binds.h"
+
+#include "core/file_system.h"
+#include "tests/core/fixed_choices.h"
+#include "tests/core/game_folder.h"
+#include "tests/core/recording_window_side.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tastenwerk {
+namespace {
+
+using namespace std::string_literals;
+using testing::Box;
+using testing::CrLfLines;
+
+TEST(LineHasBindFor, MatchesTheExactPrefixOnly) {
+    struct Case {
+        const char* line;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"bind \"F1\" \"buy; ms4; ms3; zu; zu; zu; zu;\"", true},
+        {"bind \"F1\"", true},
+        {"bind \"F1\"whatever", true},
+        {"bind \"F10\" \"say hi\"", false},
+        {"bind \"f1\" \"say hi\"", false},
+        {"bind F1 \"say hi\"", false},
+        {" bind \"F1\" \"say hi\"", false},
+        {"\tbind \"F1\" \"say hi\"", false},
+        {"unbind \"F1\"", false},
+        {"bind \"KP_END\" \"say hi\"", false},
+        {"bind \"F1", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LineHasBindFor(c.line, "F1"), c.matches) << c.line;
+    EXPECT_TRUE(LineHasBindFor("bind \";\" \"say x\"", ";"));
+}
+
+TEST(BindLine, PutsKeyAndCommandInUnchanged) {
+    EXPECT_EQ(BindLine("F1", "say Hallo Leute"), "bind \"F1\" \"say Hallo Leute\"");
+    EXPECT_EQ(BindLine("KP_END", "say \"x\""), "bind \"KP_END\" \"say \"x\"\"");
+}
+
+class ConfigFileTest : public ::testing::Test {
+protected:
+    ConfigFileTest() { choices.Folder = game.Folder(); }
+
+    // Loads config.cfg holding `content`, then rewrites it without `skip`.
+    std::string LoadAndRewrite(const std::string& content, std::int32_t skip) {
+        game.Write("config.cfg", content);
+        EXPECT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+        state.SkipLine = skip;
+        EXPECT_EQ(RewriteConfigWithoutLine(state, {}, choices, files), std::nullopt);
+        return game.Read("config.cfg");
+    }
+
+    testing::GameFolder game;
+    testing::FixedChoices choices;
+    testing::RecordingWindowSide windows;
+    SystemFileSystem files;
+    ProgramState state;
+};
+
+TEST_F(ConfigFileTest, RewriteLeavesOutOneLineAndEndsEveryLineWithCrLf) {
+    const std::string file = "a\r\nb\nc\rd";
+    struct Case {
+        std::int32_t skip;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, CrLfLines({"a", "b", "c", "d"})}, {1, CrLfLines({"b", "c", "d"})},
+        {4, CrLfLines({"a", "b", "c"})},      {2, CrLfLines({"a", "c", "d"})},
+        {5, CrLfLines({"a", "b", "c", "d"})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoadAndRewrite(file, c.skip), c.expected) << c.skip;
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+}
+
+TEST_F(ConfigFileTest, RewriteKeepsEveryByteOfTheLines) {
+    const std::string lines = "name \"M\xfcller\"\r\n\r\nx\0y\r\n// \xc3\xbc UTF-8\r\n"s;
+    EXPECT_EQ(LoadAndRewrite(lines + "bind \"F1\" \"x\"\r\n", 5), lines);
+}
+
+TEST_F(ConfigFileTest, RewriteLeavesOutEarlierReplacementsToo) {
+    game.Write("config.cfg", CrLfLines({"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    state.SkipLine = 4;
+    const std::int32_t earlier[] = {2};
+    ASSERT_EQ(RewriteConfigWithoutLine(state, earlier, choices, files), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"1", "3", "5"}));
+}
+
+TEST_F(ConfigFileTest, LoadCountsLinesAndKeepsOlderEntriesAboveTheCount) {
+    game.Write("config.cfg", CrLfLines({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    game.Write("config.cfg", "x\ny\nz");
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    EXPECT_EQ(state.ConfigLineCount, 3);
+    EXPECT_EQ(state.ConfigLines[0], "x");
+    EXPECT_EQ(state.ConfigLines[2], "z");
+    EXPECT_EQ(state.ConfigLines[3], "4");
+    game.Write("config.cfg", "");
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    EXPECT_EQ(state.ConfigLineCount, 0);
+}
+
+TEST_F(ConfigFileTest, AFileOfAnyLengthLosesNoLine) {
+    std::string content;
+    for (int n = 1; n <= 5000; ++n) content += "bind \"x\" \"say " + std::to_string(n) + "\"\r\n";
+    EXPECT_EQ(LoadAndRewrite(content, 0), content);
+    EXPECT_EQ(state.ConfigLineCount, 5000);
+}
+
+TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermissions) {
+    const std::filesystem::path real = game.Cstrike() / "real.cfg";
+    game.Write("real.cfg", CrLfLines({"a", "b"}));
+    std::filesystem::permissions(real, std::filesystem::perms(0640));
+    std::filesystem::create_symlink("real.cfg", game.File("config.cfg"));
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    state.SkipLine = 1;
+    ASSERT_EQ(RewriteConfigWithoutLine(state, {}, choices, files), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(game.File("config.cfg")));
+    EXPECT_EQ(game.Read("real.cfg"), CrLfLines({"b"}));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "real.cfg"}));
+}
+
+TEST_F(ConfigFileTest, WriteProtectedFileIsNeitherRewrittenNorAppended) {
+    const std::string content = CrLfLines({"a", "bind \"F1\" \"x\""});
+    game.Write("config.cfg", content);
+    std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    state.SkipLine = 2;
+    EXPECT_EQ(RewriteConfigWithoutLine(state, {}, choices, files),
+              (Failure{"Dateizugriff verweigert"}));
+    state.Command = "say x";
+    state.BoundKey = "F2";
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{"Dateizugriff verweigert"}));
+    EXPECT_EQ(game.Read("config.cfg"), content);
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+    EXPECT_TRUE(windows.boxes.empty());
+}
+
+TEST_F(ConfigFileTest, AppendStartsALineOfItsOwn) {
+    state.BoundKey = "F1";
+    state.Command = "say hi";
+    const std::string bind = "bind \"F1\" \"say hi\"\r\n";
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"", bind},
+        {"a\r\n", "a\r\n" + bind},
+        {"a\n", "a\n" + bind},
+        {"a\r", "a\r" + bind},
+        {"a", "a\r\n" + bind},
+    };
+    for (const Case& c : cases) {
+        game.Write("config.cfg", c.before);
+        state.AliasesPresent = false;
+        ASSERT_EQ(AppendBindLine(state, choices, files, windows), std::nullopt);
+        EXPECT_EQ(game.Read("config.cfg"), c.after) << c.before;
+    }
+}
+
+TEST_F(ConfigFileTest, AppendWithEmptyCommandWritesNoLineButStillTheAliasesAndThanks) {
+    game.Write("config.cfg", "a");
+    state.BoundKey = "F1";
+    ASSERT_EQ(AppendBindLine(state, choices, files, windows), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), "a");
+    EXPECT_EQ(game.Read("autoexec.cfg").size(), 309u);
+    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Information, testing::kThanks}}));
+}
+
+TEST_F(ConfigFileTest, AppendNeverCreatesConfig) {
+    state.BoundKey = "F1";
+    state.Command = "say hi";
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{"Datei nicht gefunden"}));
+    choices.Folder = game.Folder() + "/nowhere";
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows),
+              (Failure{"Ung\u00fcltiger Dateiname"}));
+    EXPECT_TRUE(game.Names().empty());
+    EXPECT_TRUE(windows.boxes.empty());
+}
+
+}  // namespace
+}  // namespace tastenwerk

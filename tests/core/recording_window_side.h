@@ -1,0 +1,61 @@
+// A window side that records every box it was asked to show and answers the replace
+// questions from a list, as the user would have.
+#pragma once
+
+#include "core/operation_result.h"
+#include "core/window_side.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tastenwerk {
+
+inline void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << "Failure(\"" << failure.Text << "\")";
+}
+
+}  // namespace tastenwerk
+
+namespace tastenwerk::testing {
+
+struct Box {
+    enum Kind { Information, Question, Error } kind;
+    std::string text;
+    bool operator==(const Box&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& box) {
+    static const char* const kinds[] = {"Information", "Question", "Error"};
+    return out << kinds[box.kind] << "(\"" << box.text << "\")";
+}
+
+struct RecordingWindowSide : WindowSide {
+    std::deque<bool> answers;  // true for "&Ja"
+    std::vector<Box> boxes;
+    int silencerCleared = 0;
+    int returnedToMainWindow = 0;
+
+    void ShowInformation(const std::string& text) override {
+        boxes.push_back({Box::Information, text});
+    }
+    bool AskReplace(const std::string& question) override {
+        boxes.push_back({Box::Question, question});
+        if (answers.empty()) {
+            ADD_FAILURE() << "a replace question that the test did not expect";
+            return false;
+        }
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void ShowFailure(const std::string& text) override { boxes.push_back({Box::Error, text}); }
+    void ClearFitSilencer() override { ++silencerCleared; }
+    void ReturnToMainWindow() override { ++returnedToMainWindow; }
+};
+
+inline const std::string kThanks = "War mir ein Vergn\u00fcgen!";
+inline const std::string kQuestion = "Bind schon vorhanden! Willst du ersetzen lassen?";
+
+}  // namespace tastenwerk::testing
