@@ -95,16 +95,28 @@ TEST_F(SystemFileSystemTest, AFullDiskIsReportedAsSuch) {
     EXPECT_EQ(files.Close(handle), std::nullopt);
 }
 
-TEST_F(SystemFileSystemTest, RunningOutOfDescriptorsIsReportedAsSuch) {
+// Opens `path` while the process may hold no further descriptor. Nothing but the open itself
+// runs under the lowered limit, and the object was used before it, since the sanitizers' first
+// check of an object needs descriptors too.
+FileStatus OpenWithoutDescriptorsLeft(const std::string& path) {
     rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (getrlimit(RLIMIT_NOFILE, &saved) != 0) return FileFault{FaultKind::Other, errno};
     rlimit tight = saved;
-    tight.rlim_cur = 0;  // no descriptor number left for a new file
+    tight.rlim_cur = 0;
+    SystemFileSystem files;
+    FileHandle handle;
+    if (!files.Exists(path)) return FileFault{FaultKind::FileNotFound, 2};
+    if (setrlimit(RLIMIT_NOFILE, &tight) != 0) return FileFault{FaultKind::Other, errno};
+    FileStatus fault = files.Open(path, OpenMode::Read, handle);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    if (!fault) files.Close(handle);
+    return fault;
+}
+
+TEST_F(SystemFileSystemTest, RunningOutOfDescriptorsIsReportedAsSuch) {
     game.Write("config.cfg", "x");
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const FileStatus fault = OpenAndClose(game.File("config.cfg").string(), OpenMode::Read);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
-    EXPECT_EQ(fault, (FileFault{FaultKind::TooManyOpenFiles, 4}));
+    EXPECT_EQ(OpenWithoutDescriptorsLeft(game.File("config.cfg").string()),
+              (FileFault{FaultKind::TooManyOpenFiles, 4}));
 }
 
 TEST_F(SystemFileSystemTest, ReplacingAMissingFileCreatesIt) {
