@@ -4,6 +4,7 @@
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
+#include "tests/core/whole_alias_block.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@ namespace {
 
 using testing::Box;
 using testing::CrLfLines;
-
-std::string WholeBlock() {
-    std::string block;
-    for (std::string_view line : AliasBlock) block += std::string(line) + "\r\n";
-    return block;
-}
 
 class AliasBlockTest : public ::testing::Test {
 protected:
@@ -49,7 +44,8 @@ TEST_F(AliasBlockTest, TheBlockFollowsExistingLinesOnce) {
     game.Write("autoexec.cfg", "exec userconfig.cfg\r\nsensitivity 3");
     ASSERT_EQ(WriteAliasBlock(state, choices, files), std::nullopt);
     ASSERT_EQ(WriteAliasBlock(state, choices, files), std::nullopt);
-    EXPECT_EQ(game.Read("autoexec.cfg"), "exec userconfig.cfg\r\nsensitivity 3\r\n" + WholeBlock());
+    EXPECT_EQ(game.Read("autoexec.cfg"),
+              "exec userconfig.cfg\r\nsensitivity 3\r\n" + testing::WholeAliasBlock());
 }
 
 TEST_F(AliasBlockTest, OnlyTheExactMarkerLineCounts) {
@@ -82,7 +78,7 @@ TEST_F(AliasBlockTest, AMarkerOnlyFileEndsUpWithAllNineLinesOnce) {
     PrepareKeyPicker(state, choices, windows, files);
     ASSERT_TRUE(state.AliasesPresent);
     ASSERT_EQ(WriteAliasBlock(state, choices, files), std::nullopt);
-    EXPECT_EQ(game.Read("autoexec.cfg"), WholeBlock());
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
     const std::string before = game.Read("autoexec.cfg");
     ASSERT_EQ(WriteAliasBlock(state, choices, files), std::nullopt);
     EXPECT_EQ(game.Read("autoexec.cfg"), before);
@@ -93,7 +89,7 @@ TEST_F(AliasBlockTest, ASecondGameFolderStillGetsTheLinesAndKeepsItsOwn) {
     testing::GameFolder second;
     choices.Folder = second.Folder();
     ASSERT_EQ(WriteAliasBlock(state, choices, files), std::nullopt);
-    EXPECT_EQ(second.Read("autoexec.cfg"), WholeBlock());
+    EXPECT_EQ(second.Read("autoexec.cfg"), testing::WholeAliasBlock());
 
     testing::GameFolder third;
     third.Write("autoexec.cfg", "name x\nalias ms3 \"menuselect 3;\"");
@@ -118,7 +114,7 @@ TEST_F(AliasBlockTest, OpeningThePickerDeletesScriptDll) {
 
 TEST_F(AliasBlockTest, AScriptDllThatCannotBeDeletedStaysWithoutAMessage) {
     game.Write("script.dll", "old");
-    game.Write("autoexec.cfg", WholeBlock());
+    game.Write("autoexec.cfg", testing::WholeAliasBlock());
     testing::FaultInjectingFileSystem faulty;
     faulty.FailNth(testing::Call::Remove, 1, {FaultKind::AccessDenied, 5});
     PrepareKeyPicker(state, choices, windows, faulty);
@@ -128,7 +124,7 @@ TEST_F(AliasBlockTest, AScriptDllThatCannotBeDeletedStaysWithoutAMessage) {
 }
 
 TEST_F(AliasBlockTest, AnUnreadableAutoexecIsReportedWithItsPath) {
-    game.Write("autoexec.cfg", WholeBlock());
+    game.Write("autoexec.cfg", testing::WholeAliasBlock());
     testing::FaultInjectingFileSystem faulty;
     faulty.FailNth(testing::Call::Open, 1, {FaultKind::AccessDenied, 5});
     PrepareKeyPicker(state, choices, windows, faulty);

@@ -6,6 +6,7 @@
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
+#include "tests/core/whole_alias_block.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,12 +27,6 @@ const std::string kRoadCommand =
     "buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; "
     "zu; zu; zu; zu;";
 const std::string kRoadLine = "bind \"F1\" \"" + kRoadCommand + "\"";
-
-std::string WholeBlock() {
-    std::string block;
-    for (std::string_view line : AliasBlock) block += std::string(line) + "\r\n";
-    return block;
-}
 
 class BindWorkflowTest : public ::testing::Test {
 protected:
@@ -61,7 +56,7 @@ TEST_F(BindWorkflowTest, OneBuyScriptFromSlotsToFiles) {
     Enter();
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"name \"Spieler\"", "bind \"F10\" \"quit\"", kRoadLine}));
-    EXPECT_EQ(game.Read("autoexec.cfg"), WholeBlock());
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
     EXPECT_EQ(windows.boxes, std::vector<Box>{kThanksBox});
     EXPECT_EQ(windows.returnedToMainWindow, 1);
     EXPECT_EQ(windows.silencerCleared, 1);
@@ -135,7 +130,7 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         EXPECT_EQ(seen.returnedToMainWindow, 0);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
-    EXPECT_EQ(game.Read("autoexec.cfg"), WholeBlock());
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
 
 // Ten lines; lines 3 and 7 bind F1, line 5 binds it after a blank and so is no bind of F1.
@@ -189,7 +184,7 @@ TEST_F(BindWorkflowTest, EveryExistingBindIsAskedAboutAndEachYesStaysReplaced) {
         EXPECT_EQ(seen.returnedToMainWindow, 1);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
-    EXPECT_EQ(game.Read("autoexec.cfg"), WholeBlock());
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
