@@ -1,0 +1,226 @@
+// Builds the main window's controls and runs its handlers.
+#include "ui/Unit1.h"
+
+#include "core/alias_block.h"
+#include "core/buy_command.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/application_frame.h"
+#include "ui/classic_look.h"
+#include "ui/link_addresses.h"
+#include "ui/shell_calls.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace tastenwerk {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kSlotStart = QStringLiteral("wähle Gegenstand");
+const QString kSlotHint = QStringLiteral(
+    "Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
+const QString kSilencerItem = QStringLiteral("43 M4A1");
+const QString kFolderDialogTitle = QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !");
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      choices_(choices),
+      windows_(windows) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Morvens Tastenwerk 2.22"));
+    setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
+    setFixedSize(575, 481);
+    SetFont(*this, 11);
+
+    // The background picture comes first, so every other control lies above it.
+    Image1 = Place(new QLabel(this), "Image1", 456, -320, 581, 453);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/background.bmp")));
+    Image1->setScaledContents(true);
+
+    ComboBox1 = CreateSlot(1, 208);
+    ComboBox2 = CreateSlot(2, 232);
+    ComboBox3 = CreateSlot(3, 256);
+    ComboBox4 = CreateSlot(4, 280);
+    ComboBox5 = CreateSlot(5, 304);
+    ComboBox6 = CreateSlot(6, 328);
+
+    Edit2 = Place(new QLineEdit(QStringLiteral("d:\\half-life"), this), "Edit2", 8, 152, 193, 24);
+    Edit2->setToolTip(QStringLiteral("Gib hier den Pfad deines Half-Life-Verzeichnisses an"));
+    SetFont(*Edit2, 13, true);
+
+    ComboBox7 = CreateSlot(7, 352);
+
+    Button2 =
+        Place(new QPushButton(QStringLiteral("Durchsuchen..."), this), "Button2", 120, 176, 81, 25);
+    Button2->setToolTip(QStringLiteral("durchsuche hier deine Ordner nach HalfLife"));
+    SetFont(*Button2, 7);
+
+    BitBtn1 = Place(new QPushButton(QStringLiteral("&Info"), this), "BitBtn1", 472, 384, 73, 33);
+    BitBtn1->setIcon(Glyph(QStringLiteral(":/help_glyph.bmp")));
+    BitBtn1->setIconSize(QSize(18, 18));
+
+    Button4 = Place(new QPushButton(QStringLiteral("Scripttaste aussuchen !"), this), "Button4",
+                    192, 432, 145, 41);
+    Button4->setToolTip(QStringLiteral(
+        "Drück hier um dir eine Taste auszusuchen, auf die du dein Script legen willst. Drück "
+        "aber auch hier, wenn du einen Spruch auf eine Taste binden willst."));
+
+    Label1 = Place(new QLabel(QStringLiteral("Half-Life Verzeichnis:"), this), "Label1", 8, 120,
+                   176, 24);
+    SetFont(*Label1, 19);
+    Label2 = Place(new QLabel(QStringLiteral("für Spruch Scripte auch den Knopf drücken"), this),
+                   "Label2", 120, 408, 292, 16);
+    SetFont(*Label2, 13, true);
+    Label3 = Place(new ClickableLabel(QStringLiteral("e-Mail"), this), "Label3", 488, 424, 49, 20);
+    Label3->setToolTip(QStringLiteral("schreib doch mal was an ") + ContactMailAddress);
+    Label4 =
+        Place(new ClickableLabel(QStringLiteral("Homepage"), this), "Label4", 472, 448, 88, 20);
+    Label4->setToolTip(HomepageAddress);
+    for (QLabel* link : {static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)}) {
+        SetFont(*link, 16, true);
+        SetTextColour(*link, Qt::blue);
+    }
+    // The labels are transparent and as large as their text in their font.
+    for (QLabel* label :
+         {Label1, Label2, static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)}) {
+        label->adjustSize();
+    }
+
+    CheckBox1 = Place(new QCheckBox(QStringLiteral("automatisch aufs Messer wechseln"), this),
+                      "CheckBox1", 192, 384, 185, 17);
+    CheckBox1->setToolTip(QStringLiteral(
+        "Wechselt nach dem Kaufscript sofort aufs Messer. So kannst du schneller laufen."));
+    SetBackgroundColour(*CheckBox1, Qt::white);
+    CheckBox2 = Place(new QCheckBox(QStringLiteral("Schalldämpfer sofort aufschrauben"), this),
+                      "CheckBox2", 344, 208, 185, 17);
+    CheckBox2->hide();
+    FitCaption(*CheckBox1);
+    FitCaption(*CheckBox2);
+
+    SetTabOrder({ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, Edit2, ComboBox7,
+                 Button2, BitBtn1, Button4, CheckBox1, CheckBox2});
+
+    // The slot handlers start listening once every control carries its design settings.
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::editTextChanged, this, &TForm1::ComboBox2Change);
+    connect(ComboBox3, &QComboBox::editTextChanged, this, &TForm1::ComboBox3Change);
+    connect(ComboBox4, &QComboBox::editTextChanged, this, &TForm1::ComboBox4Change);
+    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
+    connect(ComboBox6, &QComboBox::editTextChanged, this, &TForm1::ComboBox6Change);
+    connect(ComboBox7, &QComboBox::editTextChanged, this, &TForm1::ComboBox7Change);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Label3, &ClickableLabel::clicked, this, &TForm1::Label3Click);
+    connect(Label4, &ClickableLabel::clicked, this, &TForm1::Label4Click);
+
+    FormCreate();
+}
+
+QComboBox* TForm1::CreateSlot(int number, int top) {
+    const QByteArray name = "ComboBox" + QByteArray::number(number);
+    auto* slot = Place(new QComboBox(this), name.constData(), 192, top, 145, 21);
+    slot->setEditable(true);
+    // Typed text stays as typed: no inline completion, and Enter adds nothing to the list.
+    slot->setCompleter(nullptr);
+    slot->setInsertPolicy(QComboBox::NoInsert);
+    slot->setMaxVisibleItems(8);
+    for (const CatalogueItem& item : ItemCatalogue) {
+        slot->addItem(
+            QString::fromUtf8(item.Label.data(), static_cast<qsizetype>(item.Label.size())));
+    }
+    slot->setCurrentIndex(-1);
+    slot->setEditText(kSlotStart);
+    slot->setToolTip(kSlotHint);
+    return slot;
+}
+
+std::array<QComboBox*, 7> TForm1::Slots() const {
+    return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7};
+}
+
+void TForm1::FormCreate() {
+    QCoreApplication::setApplicationName(ApplicationTitle);
+    Image1->setGeometry(rect());
+    CentreOnScreen(*this);
+    state_.AliasesPresent = false;
+}
+
+void TForm1::ApplySlotRule(QComboBox& slot) {
+    if (slot.currentText().isEmpty()) slot.setEditText(QStringLiteral("-"));
+    UpdateSilencerOption();
+}
+
+void TForm1::ComboBox1Change() { ApplySlotRule(*ComboBox1); }
+void TForm1::ComboBox2Change() { ApplySlotRule(*ComboBox2); }
+void TForm1::ComboBox3Change() { ApplySlotRule(*ComboBox3); }
+void TForm1::ComboBox4Change() { ApplySlotRule(*ComboBox4); }
+void TForm1::ComboBox5Change() { ApplySlotRule(*ComboBox5); }
+void TForm1::ComboBox6Change() { ApplySlotRule(*ComboBox6); }
+void TForm1::ComboBox7Change() { ApplySlotRule(*ComboBox7); }
+
+void TForm1::UpdateSilencerOption() {
+    const std::array<QComboBox*, 7> slotBoxes = Slots();
+    const bool anySilencerItem =
+        std::any_of(slotBoxes.begin(), slotBoxes.end(),
+                    [](QComboBox* slot) { return slot->currentText() == kSilencerItem; });
+    if (!anySilencerItem) {
+        CheckBox2->hide();
+        FitCaption(*CheckBox1);
+        FitCaption(*CheckBox2);
+        return;
+    }
+    CheckBox2->show();
+    for (QComboBox* slot : slotBoxes) {
+        if (slot->currentText() == kSilencerItem) CheckBox2->move(CheckBox2->x(), slot->y());
+    }
+}
+
+QString TForm1::SelectGameFolder() { return BrowseForFolder(*this, kFolderDialogTitle); }
+
+void TForm1::Button2Click() {
+    const QString folder = SelectGameFolder();
+    if (!folder.isEmpty()) Edit2->setText(folder);
+}
+
+void TForm1::BitBtn1Click() { SwapWindows(*this, *AboutBox, /*centre=*/true); }
+
+void TForm1::Button4Click() {
+    SwapWindows(*this, *Form2, /*centre=*/true);
+    PrepareKeyPicker(state_, choices_, windows_);
+}
+
+void TForm1::Label3Click() { OpenLink(*this, QStringLiteral("mailto:") + ContactMailAddress); }
+
+void TForm1::Label4Click() { OpenLink(*this, HomepageAddress); }
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused button presses it, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace tastenwerk

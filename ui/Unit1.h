@@ -1,0 +1,82 @@
+// The main window: game folder, seven item slots, the two options and the ways on.
+#pragma once
+
+#include "core/program_state.h"
+#include "core/user_choices.h"
+#include "core/window_side.h"
+#include "ui/clickable_label.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+
+namespace tastenwerk {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows);
+
+    QLabel* Image1;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox3;
+    QComboBox* ComboBox4;
+    QComboBox* ComboBox5;
+    QComboBox* ComboBox6;
+    QLineEdit* Edit2;
+    QComboBox* ComboBox7;
+    QPushButton* Button2;
+    QPushButton* BitBtn1;
+    QPushButton* Button4;
+    QLabel* Label1;
+    QLabel* Label2;
+    ClickableLabel* Label3;
+    ClickableLabel* Label4;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+
+    // The seven slots in buy order.
+    std::array<QComboBox*, 7> Slots() const;
+
+    // Shows the silencer option beside the last slot holding "43 M4A1", or hides it.
+    void UpdateSilencerOption();
+    // The folder the user chose in the folder dialog; empty when cancelled.
+    QString SelectGameFolder();
+
+public slots:
+    void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void ComboBox6Change();
+    void ComboBox7Change();
+    void Button2Click();
+    void BitBtn1Click();
+    void Button4Click();
+    void Label3Click();
+    void Label4Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QComboBox* CreateSlot(int number, int top);
+    void ApplySlotRule(QComboBox& slot);
+
+    ProgramState& state_;
+    const UserChoices& choices_;
+    WindowSide& windows_;
+};
+
+// The program's main window, created first at start-up.
+extern TForm1* Form1;
+
+}  // namespace tastenwerk

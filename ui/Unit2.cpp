@@ -1,0 +1,301 @@
+// Builds the key picker's keyboard and controls and runs its handlers.
+#include "ui/Unit2.h"
+
+#include "core/bind_workflow.h"
+#include "ui/Unit1.h"
+#include "ui/application_frame.h"
+#include "ui/classic_look.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <array>
+
+namespace tastenwerk {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The window's outer size, frame and title bar included.
+constexpr QSize kOuterSize(790, 355);
+
+struct KeyPlace {
+    int Left, Top, Width = 30, Height = 30;
+};
+
+// The places of Button1 to Button106, in the order of their numbers.
+constexpr std::array<KeyPlace, 106> kKeyPlaces = {{
+    // Esc (blank), F1 to F12
+    {8, 16},
+    {80, 16},
+    {112, 16},
+    {144, 16},
+    {176, 16},
+    {232, 16},
+    {264, 16},
+    {296, 16},
+    {328, 16},
+    {384, 16},
+    {416, 16},
+    {448, 16},
+    {480, 16},
+    // the digit row: eleven blanks, "?", grave accent, "Backspace"
+    {8, 64},
+    {40, 64},
+    {72, 64},
+    {104, 64},
+    {136, 64},
+    {168, 64},
+    {200, 64},
+    {232, 64},
+    {264, 64},
+    {296, 64},
+    {328, 64},
+    {360, 64},
+    {392, 64},
+    {424, 64, 86},
+    // "Tab", "q" to "+"
+    {8, 96, 53},
+    {64, 96},
+    {96, 96},
+    {128, 96},
+    {160, 96},
+    {192, 96},
+    {224, 96},
+    {256, 96},
+    {288, 96},
+    {320, 96},
+    {352, 96},
+    {384, 96},
+    {416, 96},
+    // "Caps Lock", "a" to "l", two blanks, "#"
+    {8, 128, 61},
+    {72, 128},
+    {104, 128},
+    {136, 128},
+    {168, 128},
+    {200, 128},
+    {232, 128},
+    {264, 128},
+    {296, 128},
+    {328, 128},
+    {360, 128},
+    {392, 128},
+    {424, 128},
+    // "Shift", blank, "y" to "-", "Shift"
+    {8, 160, 46},
+    {56, 160},
+    {88, 160},
+    {120, 160},
+    {152, 160},
+    {184, 160},
+    {216, 160},
+    {248, 160},
+    {280, 160},
+    {312, 160},
+    {344, 160},
+    {376, 160},
+    {408, 160, 102},
+    // "Strg", blank, "Alt", "Leertaste", three blanks, "Strg"
+    {8, 190, 46},
+    {56, 190, 46},
+    {104, 190, 46},
+    {152, 190, 166},
+    {320, 190, 46},
+    {368, 190, 46},
+    {416, 190, 46},
+    {464, 190, 46},
+    // "Enter" of the main block, over two rows
+    {456, 94, 54, 64},
+    // two blanks, "Pause"; "Einfg", "Pos 1", "B auf"; "Entf", "Ende", "B ab"; the arrows
+    {536, 14},
+    {568, 14},
+    {600, 14, 33},
+    {536, 62},
+    {568, 62},
+    {600, 62},
+    {536, 94},
+    {568, 94},
+    {600, 94},
+    {568, 158},
+    {536, 190},
+    {568, 190},
+    {600, 190},
+    // the keypad: blank, "/", "*", "-"; "7", "8", "9", "+"; "4", "5", "6"; "1", "2", "3",
+    // "Enter"; the zero-width blank under "0", "0", ","
+    {648, 62},
+    {680, 62},
+    {712, 62},
+    {744, 62},
+    {648, 94},
+    {680, 94},
+    {712, 94},
+    {744, 94, 30, 62},
+    {648, 126},
+    {680, 126},
+    {712, 126},
+    {648, 158},
+    {680, 158},
+    {712, 158},
+    {744, 158, 30, 62},
+    {648, 190, 0},
+    {648, 190, 62},
+    {712, 190},
+}};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& windows)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      state_(state),
+      choices_(choices),
+      windows_(windows) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Tastaturbeispiel"));
+    setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
+    resize(kOuterSize);
+    SetFont(*this, 11);
+
+    CreateKeyButtons();
+
+    RadioGroup1 = new RadioGroup(
+        {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(8, 224, 361, 49);
+    RadioGroup1->SetItemIndex(0);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("nur ans Team"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(384, 240, 89, 17);
+    CheckBox1->hide();
+    FitCaption(*CheckBox1);
+
+    Edit1 = new QLineEdit(QStringLiteral("Hallo Leute"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(480, 238, 281, 21);
+    Edit1->hide();
+
+    BitBtn2 = new QPushButton(QStringLiteral("Script eintragen lassen"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(488, 272, 145, 33);
+    BitBtn2->setIcon(Glyph(QStringLiteral(":/check_mark.bmp")));
+    BitBtn2->setIconSize(QSize(18, 18));
+    BitBtn2->setDefault(true);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Zurück"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(640, 272, 113, 33);
+    BitBtn1->setIcon(Glyph(QStringLiteral(":/red_cross.bmp")));
+    BitBtn1->setIconSize(QSize(18, 18));
+
+    Label2 = new QLabel(QStringLiteral("aktuelle Tastenwahl :"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(72, 288, 175, 24);
+    SetFont(*Label2, 19);
+    FitTextWidth(*Label2, Label2->text(), Label2->width());
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setLineWidth(1);
+    Bevel1->setGeometry(304, 280, 140, 40);
+
+    // The display is created after its box, so it is drawn on top of it.
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetFont(*Label1, 19);
+    Label1->setGeometry(344, 288, Label1->sizeHint().width(), 24);
+
+    Label3 = new QLabel(QStringLiteral("Tastenwerk – Kaufscripts auf eine Taste"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(496, 308, 247, 13);
+    SetFont(*Label3, 11);
+    SetTextColour(*Label3, Qt::blue);
+
+    QList<QWidget*> tabOrder(KeyButtons.begin(), KeyButtons.begin() + 104);
+    tabOrder << KeyButtons[105] << KeyButtons[104] << BitBtn1 << BitBtn2 << Edit1 << CheckBox1
+             << RadioGroup1->Item(0) << RadioGroup1->Item(1);
+    SetTabOrder(tabOrder);
+
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(RadioGroup1, &RadioGroup::ItemChosen, this, &TForm2::RadioGroup1Click);
+}
+
+void TForm2::CreateKeyButtons() {
+    for (int number = 1; number <= static_cast<int>(kKeyPlaces.size()); ++number) {
+        const KeyPlace& place = kKeyPlaces[static_cast<std::size_t>(number - 1)];
+        const QByteArray name = "Button" + QByteArray::number(number);
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place.Left, place.Top, place.Width, place.Height);
+        if (const KeyEntry* key = KeyForButton(name.toStdString())) {
+            button->setText(FromUtf8(key->Caption));
+            connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
+        }
+        KeyButtons << button;
+    }
+}
+
+void TForm2::KeyButtonClick(const KeyEntry& key) {
+    Label1->setText(FromUtf8(SelectKey(state_, key)));
+    Label1->resize(Label1->sizeHint().width(), Label1->height());
+    CentreKeyLabel();
+}
+
+void TForm2::CentreKeyLabel() {
+    Label1->move(Bevel1->x() + Bevel1->width() / 2 - Label1->width() / 2, Label1->y());
+}
+
+void TForm2::BitBtn2Click() { EnterScript(state_, choices_, windows_); }
+
+void TForm2::BitBtn1Click() {
+    SwapWindows(*this, *Form1, /*centre=*/false);
+    Form1->CheckBox2->setChecked(false);
+}
+
+void TForm2::RadioGroup1Click() {
+    const bool chatLine = RadioGroup1->ItemIndex() != 0;
+    CheckBox1->setVisible(chatLine);
+    Edit1->setVisible(chatLine);
+}
+
+void TForm2::FormClose() { EndProgram(); }
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The outer size is fixed; the client area gets what the frame leaves of it.
+    const QSize frame = frameGeometry().size() - size();
+    if (size() != kOuterSize - frame) resize(kOuterSize - frame);
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused button takes Enter itself; elsewhere Enter means the default button.
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else {
+                BitBtn2->click();
+            }
+            return;
+        default:
+            // Real keys choose nothing, and Esc closes nothing.
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace tastenwerk

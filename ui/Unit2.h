@@ -1,0 +1,63 @@
+// The key picker: an on-screen German keyboard, the current key, the bind mode and its button.
+#pragma once
+
+#include "core/key_table.h"
+#include "core/program_state.h"
+#include "core/user_choices.h"
+#include "core/window_side.h"
+#include "ui/radio_group.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tastenwerk {
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    TForm2(ProgramState& state, const UserChoices& choices, WindowSide& windows);
+
+    // Button1 to Button106, KeyButtons[n - 1] being Buttonn.
+    QList<QPushButton*> KeyButtons;
+    RadioGroup* RadioGroup1;
+    QCheckBox* CheckBox1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn1;
+    QLabel* Label2;
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label3;
+
+    // Places the current-key display in the middle of its box, for the width of its text.
+    void CentreKeyLabel();
+
+public slots:
+    void KeyButtonClick(const KeyEntry& key);
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void RadioGroup1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormClose();
+    void CreateKeyButtons();
+
+    ProgramState& state_;
+    const UserChoices& choices_;
+    WindowSide& windows_;
+};
+
+// The key picker, created second at start-up.
+extern TForm2* Form2;
+
+}  // namespace tastenwerk

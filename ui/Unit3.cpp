@@ -1,0 +1,130 @@
+// Builds the about window and leads back to the main window.
+#include "ui/Unit3.h"
+
+#include "ui/Unit1.h"
+#include "ui/application_frame.h"
+#include "ui/classic_look.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QStringList>
+
+namespace tastenwerk {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+QString HelpText() {
+    const QString quotes(33, QLatin1Char('"'));
+    return QStringList{
+        quotes,
+        QStringLiteral("Nun, was macht dieses Programm?"),
+        quotes,
+        QStringLiteral("Es erstellt Kaufscripts für den Half-Life Mod : Counter-Strike."),
+        QStringLiteral("Das bedeutet das man mit einem Tastendruck mehrere Waffen"),
+        QStringLiteral("und Ausrüstungsgegenstände kaufen kann. Wer das im Internet"),
+        QStringLiteral("macht hat echt nen Vorteil. Sehr wichtig auf Karten ohne "),
+        QStringLiteral("Freezetime, dann hat man immer so 2 Sekunden Vorsprung!"),
+        QString(),
+        QStringLiteral("Seit Version 2.2 kann man sofort aufs Messer wechseln lassen."),
+        QStringLiteral("Danach wird durch einen Mausklick auf seien Erstwaffe "),
+        QStringLiteral("gewechselt."),
+        QStringLiteral("Auch kann man jetzt sofort den Schalldämpfer auf die M4A1"),
+        QStringLiteral("schrauben lassen."),
+        QStringLiteral("Das Programm ist für schnelle Rechner optimiert ( >400 MHz )..."),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+// A label whose size follows its text.
+QLabel* TextLabel(const char* name, const QString& text, int left, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox()
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(359, 375);
+    SetFont(*this, 11);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 8, 353, 329);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/program_icon.bmp")));
+    ProgramIcon->setScaledContents(true);
+
+    ProductName = TextLabel("ProductName", QStringLiteral("Morvens Tastnwerk"), 88, 16, Panel1);
+    Version = TextLabel("Version", QStringLiteral("Version 2.22 (12.2.2002)"), 88, 40, Panel1);
+    Copyright =
+        TextLabel("Copyright", QStringLiteral("Freeware – Weitergabe erwünscht"), 112, 80, Panel1);
+
+    Comments = new QLabel(QStringLiteral("Benutzung auf eigene Gefahr."), Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setWordWrap(true);
+    Comments->setGeometry(96, 96, 175, Comments->heightForWidth(175));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(143, 340, 75, 25);
+    OKButton->setDefault(true);
+
+    Memo1 = new QPlainTextEdit(HelpText(), Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 112, 321, 209);
+    Memo1->setReadOnly(true);
+    // Read-only, yet the caret can be placed and text selected, with mouse and keyboard.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    // A narrow inner margin, as a classic memo has, leaves room for all fifteen lines.
+    Memo1->document()->setDocumentMargin(2);
+
+    Label1 = TextLabel("Label1", QStringLiteral("optimiert für Counter-Strike Version 1.3"), 88, 56,
+                       Panel1);
+
+    QWidget::setTabOrder(Memo1, OKButton);
+
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() { SwapWindows(*this, *Form1, /*centre=*/false); }
+
+void TAboutBox::FormClose() { SwapWindows(*this, *Form1, /*centre=*/false); }
+
+void TAboutBox::closeEvent(QCloseEvent* event) {
+    FormClose();
+    // Closing has become hiding; nothing more is to be closed.
+    event->ignore();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control takes for itself means "OK", the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else {
+            OKButton->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace tastenwerk

@@ -1,0 +1,89 @@
+// Applies the classic look: Qt's "Windows" style, its palette and "MS Sans Serif" fonts.
+#include "ui/classic_look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace tastenwerk {
+
+void UseClassicLook() {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(style);
+        // The desktop's colour theme would otherwise replace the style's button face.
+        QApplication::setPalette(style->standardPalette());
+    }
+    QApplication::setFont(ClassicFont(11));
+}
+
+QFont ClassicFont(int pixelHeight, bool bold) {
+    QFont font;
+    // Faces with the metrics of Arial come closest to its widths; DejaVu Sans is much wider.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetFont(QWidget& control, int pixelHeight, bool bold) {
+    control.setFont(ClassicFont(pixelHeight, bold));
+}
+
+void SetTextColour(QWidget& control, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control.setPalette(palette);
+}
+
+void SetBackgroundColour(QWidget& control, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, colour);
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
+}
+
+void FitTextWidth(QWidget& control, const QString& text, int room) {
+    QFont font = control.font();
+    for (int stretch = 100; stretch >= 75; stretch -= 1) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    if (font.stretch() != 100) control.setFont(font);
+}
+
+void FitCaption(QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    const QRect room = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    FitTextWidth(box, box.text(), room.width());
+}
+
+void SetTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QIcon Glyph(const QString& resource) {
+    QImage image(resource);
+    if (!image.isNull() && !image.hasAlphaChannel()) {
+        // A glyph without transparency of its own: its bottom-left colour is the see-through one.
+        const QColor clear = image.pixelColor(0, image.height() - 1);
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setMask(pixmap.createMaskFromColor(clear));
+        return QIcon(pixmap);
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace tastenwerk

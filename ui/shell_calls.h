@@ -1,0 +1,17 @@
+// The desktop's folder chooser and link opener, as the main window uses them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tastenwerk {
+
+// Lets the user choose a folder of the file system; empty when cancelled or when the choice is
+// no file-system folder.
+QString BrowseForFolder(QWidget& owner, const QString& title);
+
+// Hands a link to the desktop's registered program; whether that works is not looked at.
+void OpenLink(QWidget& owner, const QString& link);
+
+}  // namespace tastenwerk
