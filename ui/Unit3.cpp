@@ -78,11 +78,6 @@ TAboutBox::TAboutBox()
     Comments->setWordWrap(true);
     Comments->setGeometry(96, 96, 175, Comments->heightForWidth(175));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(143, 340, 75, 25);
-    OKButton->setDefault(true);
-
     Memo1 = new QPlainTextEdit(HelpText(), Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 112, 321, 209);
@@ -99,7 +94,11 @@ TAboutBox::TAboutBox()
     Label1 = TextLabel("Label1", QStringLiteral("optimiert für Counter-Strike Version 1.3"), 88, 56,
                        Panel1);
 
-    QWidget::setTabOrder(Memo1, OKButton);
+    // Created after the help text, so that the help text comes first in the tab order.
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(143, 340, 75, 25);
+    OKButton->setDefault(true);
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }

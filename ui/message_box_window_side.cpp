@@ -12,9 +12,22 @@ namespace tastenwerk {
 
 namespace {
 
-// A box without owner window is centred on the screen and blocks all three windows.
+// A box without owner window, so it blocks all three windows; it stands in the middle of the
+// screen by the same rule as the windows.
+class CentredMessageBox : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const std::string& text)
+        : QMessageBox(icon, title, QString::fromStdString(text), NoButton) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // gives the box its final size
+        CentreOnScreen(*this);
+    }
+};
+
 void ShowWithOneButton(const std::string& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, ApplicationTitle, QString::fromStdString(text), QMessageBox::NoButton);
+    CentredMessageBox box(icon, ApplicationTitle, text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -28,8 +41,7 @@ void MessageBoxWindowSide::ShowInformation(const std::string& text) {
 }
 
 bool MessageBoxWindowSide::AskReplace(const std::string& question) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                    QString::fromStdString(question), QMessageBox::NoButton);
+    CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), question);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -1,0 +1,241 @@
+// Whole roads through the real windows and the real core into a temporary game folder, with
+// the real boxes answered as a user answers them.
+#include "tests/ui/modal_script.h"
+#include "tests/ui/running_program.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tastenwerk;
+
+namespace {
+
+const QString kThanks = QStringLiteral("War mir ein Vergnügen!");
+const QByteArray kRoadBind =
+    "bind \"F1\" \"buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; "
+    "ms8; ms5; zu; zu; zu; zu;\"\r\n";
+const QByteArray kAliasBlock =
+    "alias zu \"wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;slot10;slot10;"
+    "slot10\"\r\n"
+    "alias ms1 \"menuselect 1;\"\r\nalias ms2 \"menuselect 2;\"\r\nalias ms3 \"menuselect 3;\"\r\n"
+    "alias ms4 \"menuselect 4;\"\r\nalias ms5 \"menuselect 5;\"\r\nalias ms6 \"menuselect 6;\"\r\n"
+    "alias ms7 \"menuselect 7;\"\r\nalias ms8 \"menuselect 8;\"\r\n";
+const QByteArray kConfig =
+    "bind \"w\" \"+forward\"\r\nbind \"F2\" \"say hi\"\r\nname \"Spieler\"\r\n";
+
+QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
+
+// Picks an item from a slot's opened list with the mouse.
+void PickFromList(QComboBox* slot, const QString& label) {
+    slot->showPopup();
+    QAbstractItemView* list = slot->view();
+    const QModelIndex item = list->model()->index(slot->findText(label), 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+}
+
+QStringList Texts(const QList<ModalScript::Seen>& seen) {
+    QStringList texts;
+    for (const ModalScript::Seen& box : seen) texts << box.text;
+    return texts;
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        program_ = std::make_unique<RunningProgram>();
+        Form1->move(30, 20);  // the user's place for the main window
+    }
+    void cleanup() { program_.reset(); }
+
+    void buyScript_theRoadWithTheMouse() {
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        PickFromList(Form1->ComboBox2, QStringLiteral("82 Panzerung + Helm"));
+        PickFromList(Form1->ComboBox3, QStringLiteral("alle Granaten"));
+        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("82 Panzerung + Helm"));
+
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Tastenwerk 2.2"));
+        QCOMPARE(boxes.forcedClosures, 0);
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig + kRoadBind);
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), QPoint(30, 20));
+    }
+
+    void buyScript_theRoadWithTheKeyboardAlone() {
+        program_->WriteGameFile("config.cfg", QByteArray());
+        QVERIFY(Activate(Form1));
+        const auto type = [](const QString& text) {
+            TypeInto(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        type(QStringLiteral("43 M4A1"));
+        type(QStringLiteral("82 Panzerung + Helm"));
+        type(QStringLiteral("alle Granaten"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type(program_->GameFolder());  // Edit2 comes after the sixth slot
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button4);
+        QTest::keyClick(Form1->Button4, Qt::Key_Space);
+
+        QVERIFY(Activate(Form2));
+        QCOMPARE(QApplication::focusWidget(), Key(1));
+        QTest::keyClick(Key(1), Qt::Key_Tab);
+        QTest::keyClick(Key(2), Qt::Key_Space);  // F1
+        for (int i = 0; i < 110 && QApplication::focusWidget() != Form2->BitBtn2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ModalScript boxes({ModalScript::Key(Qt::Key_Return, true)});
+        QTest::keyClick(Form2->BitBtn2, Qt::Key_Return);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kRoadBind);
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void chatLine_toTheTeamOnly_staysOnTheKeyPicker() {
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(4), Qt::LeftButton);  // F3
+        QRadioButton* chat = Form2->RadioGroup1->Item(1);
+        QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
+        QTest::mouseClick(Form2->CheckBox1, Qt::LeftButton);
+        QVERIFY(Activate(Form2));
+        TypeInto(Form2->Edit1, QStringLiteral("Grüße an alle"));
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        // The game's files hold the text in the Windows code page.
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig +
+                                                           "bind \"F3\" \"say_team Gr\xfc\xdf"
+                                                           "e an alle\"\r\n");
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form1->CheckBox2->isChecked());
+    }
+
+    // An existing bind of the key: the question, and what each answer leaves in the files.
+    void replace_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QStringList>("messages");
+        const QString question = QStringLiteral("Bind schon vorhanden! Willst du ersetzen lassen?");
+        QTest::newRow("Nein") << 0 << kConfig << QStringList{question};
+        QTest::newRow("Escape") << 1 << kConfig << QStringList{question};
+        QTest::newRow("Ja") << 2
+                            << QByteArray(
+                                   "bind \"w\" \"+forward\"\r\nname \"Spieler\"\r\nbind \"F2\" "
+                                   "\"say Hallo Leute\"\r\n")
+                            << QStringList{question, kThanks};
+    }
+    void replace() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, config);
+        QFETCH(QStringList, messages);
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(3), Qt::LeftButton);  // F2, bound in line 2
+        Form2->RadioGroup1->SetItemIndex(1);
+        const QList<ModalScript::Action> answers{ModalScript::Click(QStringLiteral("&Nein")),
+                                                 ModalScript::Key(Qt::Key_Escape),
+                                                 ModalScript::Click(QStringLiteral("&Ja"))};
+        ModalScript boxes({answers[answer], ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(Texts(boxes.seen), messages);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Fehler"));
+        QCOMPARE(boxes.forcedClosures, 0);
+        QCOMPARE(program_->ReadGameFile("config.cfg"), config);
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), answer == 2 ? kAliasBlock : QByteArray());
+        QVERIFY(Form2->isVisible());
+    }
+
+    void replaceAnsweredNein_inBuyMode_stillReturnsToTheMainWindow() {
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(3), Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("&Nein"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig);
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), QPoint(30, 20));
+    }
+
+    void missingConfig_showsTheErrorBoxWithTheFullPath() {
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        const QString path = program_->GameFolder() + QDir::separator() + "cstrike" +
+                             QDir::separator() + "config.cfg";
+        QCOMPARE(Texts(boxes.seen), QStringList{"Datei " + path + " kann nicht geöffnet werden."});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Tastenwerk 2.2"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
+        QVERIFY(!QFile::exists(program_->GameFile("config.cfg")));
+        QVERIFY(!QFile::exists(program_->GameFile("autoexec.cfg")));
+        QVERIFY(Form2->isVisible());
+        QVERIFY(Form1->CheckBox2->isChecked());
+    }
+
+    void noKeyYet_refusesAndUnticksTheSilencerWhileTheMainWindowIsHidden() {
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox6->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Texts(boxes.seen),
+                 QStringList{"Klicke bitte zuerst die Taste an, auf die du das Script legen "
+                             "willst! Danke."});
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+        QVERIFY(!Form1->CheckBox2->isChecked());
+        QVERIFY(Form1->CheckBox2->isVisibleTo(Form1));
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig);
+    }
+
+    void keyPicker_deletesAStaleScriptDll() {
+        program_->WriteGameFile("script.dll", "old");
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QVERIFY(!QFile::exists(program_->GameFile("script.dll")));
+    }
+
+private:
+    std::unique_ptr<RunningProgram> program_;
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"

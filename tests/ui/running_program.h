@@ -1,0 +1,81 @@
+// The program as a user finds it after start-up, with a temporary game folder at hand.
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/application_frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+// A control of a window by its name; a missing one ends the test run with its name.
+template <typename Control = QWidget>
+Control* Find(QWidget* window, const QString& name) {
+    auto* control = window->findChild<Control*>(name);
+    if (control == nullptr)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    return control;
+}
+
+inline QWidget* KeyButton(int number) {
+    return Find(tastenwerk::Form2, QStringLiteral("Button%1").arg(number));
+}
+
+class RunningProgram {
+public:
+    RunningProgram() {
+        frame_ = std::make_unique<tastenwerk::ApplicationFrame>();
+        frame_->ShowMainWindow();
+        QDir(game_.path()).mkdir(QStringLiteral("cstrike"));
+    }
+
+    tastenwerk::ProgramState& State() { return frame_->State(); }
+
+    // The temporary game folder, with an empty cstrike folder at first.
+    QString GameFolder() const { return QDir::toNativeSeparators(game_.path()); }
+    QString GameFile(const QString& name) const {
+        return game_.filePath(QStringLiteral("cstrike/") + name);
+    }
+    void WriteGameFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(GameFile(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray ReadGameFile(const QString& name) const {
+        QFile file(GameFile(name));
+        if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+        return file.readAll();
+    }
+
+private:
+    QTemporaryDir game_;
+    std::unique_ptr<tastenwerk::ApplicationFrame> frame_;
+};
+
+// Makes a window the active one and waits for it, so that typed keys reach it.
+inline bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Replaces the whole text of a field as a user does: select all, then type.
+inline void TypeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(field, character.toLatin1());
+        } else {
+            // A letter of a German keyboard that has no key code of its own here.
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
+}
