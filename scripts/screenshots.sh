@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Tastenwerk and photographs its three windows on a virtual display into docs/screenshots/:
+# main_window.png, key_picker.png and about_window.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build}"
+
+scripts/setup.sh
+cmake -S . -B "$build"
+cmake --build "$build" --parallel --target window_screenshots
+mkdir -p docs/screenshots
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/window_screenshots" docs/screenshots
