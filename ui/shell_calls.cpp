@@ -4,9 +4,12 @@
 #include <QWidget>
 
 #ifdef _WIN32
+// windows.h has to come before the shell's headers.
+// clang-format off
+#include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 #else
 #include <QDesktopServices>
 #include <QDir>

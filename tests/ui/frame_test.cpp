@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +55,15 @@ private slots:
         QVERIFY(AboutBox != nullptr && !AboutBox->isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tastenwerk 2.2"));
         QCOMPARE(program_->State().AliasesPresent, false);
+        // The classic look: the "Windows" style and "MS Sans Serif" first, 11 pixels high.
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
+                                static_cast<QWidget*>(AboutBox)}) {
+            QCOMPARE(window->font().families().value(0), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(window->font().pixelSize(), 11);
+            QCOMPARE(window->palette().color(QPalette::Window),
+                     QApplication::style()->standardPalette().color(QPalette::Button));
+        }
     }
 
     void windows_haveTheirCaptionsSizesBordersAndIcons() {
