@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(AboutBox->pos(), kAboutCentred);
     }
 
-    void zurueck_untlicksTheSilencerOptionAndLeavesItVisible() {
+    void zurueck_unticksTheSilencerOptionAndLeavesItVisible() {
         Form1->ComboBox4->setEditText(QStringLiteral("43 M4A1"));
         Form1->CheckBox2->setChecked(true);
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
