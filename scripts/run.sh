@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 
 scripts/setup.sh
-cmake -S . -B "$build"
+cmake -S . -B "$build" -DTASTENWERK_BUILD_UI=ON
 cmake --build "$build" --parallel
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -16,6 +16,9 @@ fi
 echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): starting Tastenwerk on a virtual display and saving a screenshot of its main window."
 shot="$PWD/$build/main_window.png"
 rm -f "$shot"
+XDG_RUNTIME_DIR="$(mktemp -d)"  # a private runtime folder, as a desktop session would give
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$build/ui/tastenwerk" "$shot" <<'SHOOT'
 set -euo pipefail
 program="$1" shot="$2" caption="Morvens Tastenwerk 2.22"

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 
 scripts/setup.sh
-cmake -S . -B "$build"
+cmake -S . -B "$build" -DTASTENWERK_BUILD_UI=ON
 cmake --build "$build" --parallel --target window_screenshots
 mkdir -p docs/screenshots
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/window_screenshots" docs/screenshots

@@ -48,7 +48,7 @@ void SetTextColour(QWidget& control, const QColor& colour) {
 
 void SetBackgroundColour(QWidget& control, const QColor& colour) {
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(control.backgroundRole(), colour);
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }

@@ -142,8 +142,10 @@ private slots:
         }
         QCOMPARE(Form1->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(Form1->Label4->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QVERIFY(Form1->CheckBox1->autoFillBackground());
-        QCOMPARE(Form1->CheckBox1->palette().color(QPalette::Window), QColor(Qt::white));
+        // The knife option is drawn on white: its top row lies above box and caption.
+        const QImage knife = Form1->CheckBox1->grab().toImage();
+        QCOMPARE(knife.pixelColor(knife.width() - 1, 0), QColor(Qt::white));
+        QCOMPARE(knife.pixelColor(knife.width() / 2, 0), QColor(Qt::white));
         QVERIFY(!Form1->CheckBox2->autoFillBackground());
         QVERIFY(!Form1->BitBtn1->icon().isNull());
     }
