@@ -184,8 +184,6 @@ void TForm1::UpdateSilencerOption() {
                     [](QComboBox* slot) { return slot->currentText() == kSilencerItem; });
     if (!anySilencerItem) {
         CheckBox2->hide();
-        FitCaption(*CheckBox1);
-        FitCaption(*CheckBox2);
         return;
     }
     CheckBox2->show();
