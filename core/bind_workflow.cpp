@@ -38,17 +38,22 @@ ChatCommand MakeChatCommand(const UserChoices& choices) {
     return {(choices.TeamOnly() ? "say_team " : "say ") + *encoded, {}};
 }
 
-// Empties Command and builds it afresh from the choices of this moment; a refusal when the
-// chat text cannot be bound.
-std::string_view BuildCommand(ProgramState& state, const UserChoices& choices, bool chatLine) {
+// Empties Command and builds it afresh from the choices of this moment. False, after showing
+// the refusal, when the chat text cannot be bound.
+bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+                  bool chatLine) {
     state.Command.clear();
     if (!chatLine) {
         BuildBuyCommand(state, choices);
-        return {};
+        return true;
     }
     ChatCommand chat = MakeChatCommand(choices);
+    if (!chat.Refusal.empty()) {
+        windows.ShowInformation(std::string(chat.Refusal));
+        return false;
+    }
     state.Command = std::move(chat.Command);
-    return chat.Refusal;
+    return true;
 }
 
 // The pass up to the swap back; a failure ends it at once.
@@ -59,6 +64,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         return std::nullopt;
     }
     const bool chatLine = choices.BindMode() != 0;
+    // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {
         if (std::string_view refusal = MakeChatCommand(choices).Refusal; !refusal.empty()) {
             windows.ShowInformation(std::string(refusal));
@@ -76,11 +82,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
             continue;
         if (windows.AskReplace(std::string(kReplaceQuestion))) {
             state.SkipLine = n;
-            if (std::string_view refusal = BuildCommand(state, choices, chatLine);
-                !refusal.empty()) {
-                windows.ShowInformation(std::string(refusal));
-                return std::nullopt;
-            }
+            if (!BuildCommand(state, choices, windows, chatLine)) return std::nullopt;
             if (OperationResult failure = RewriteConfigWithoutLine(state, replaced, choices, files))
                 return failure;
             replaced.push_back(n);
@@ -90,10 +92,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         state.BindFound = true;
     }
     if (!state.BindFound) {
-        if (std::string_view refusal = BuildCommand(state, choices, chatLine); !refusal.empty()) {
-            windows.ShowInformation(std::string(refusal));
-            return std::nullopt;
-        }
+        if (!BuildCommand(state, choices, windows, chatLine)) return std::nullopt;
         if (OperationResult failure = AppendBindLine(state, choices, files, windows))
             return failure;
     }

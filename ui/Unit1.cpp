@@ -7,6 +7,7 @@
 #include "ui/Unit3.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
+#include "ui/controls.h"
 #include "ui/link_addresses.h"
 #include "ui/shell_calls.h"
 
@@ -27,13 +28,6 @@ const QString kSlotHint = QStringLiteral(
     "Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
 const QString kSilencerItem = QStringLiteral("43 M4A1");
 const QString kFolderDialogTitle = QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !");
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 }  // namespace
 
@@ -211,14 +205,8 @@ void TForm1::Label3Click() { OpenLink(*this, QStringLiteral("mailto:") + Contact
 void TForm1::Label4Click() { OpenLink(*this, HomepageAddress); }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Enter on a focused button presses it, as Space does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    // The main window has no default button: Enter presses only a focused button.
+    if (!PressButtonOnEnter(*event, *this)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tastenwerk

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
+#include "ui/controls.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -165,39 +166,32 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
 
     CreateKeyButtons();
 
-    RadioGroup1 = new RadioGroup(
-        {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(8, 224, 361, 49);
+    RadioGroup1 = Place(
+        new RadioGroup(
+            {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this),
+        "RadioGroup1", 8, 224, 361, 49);
     RadioGroup1->SetItemIndex(0);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("nur ans Team"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(384, 240, 89, 17);
+    CheckBox1 =
+        Place(new QCheckBox(QStringLiteral("nur ans Team"), this), "CheckBox1", 384, 240, 89, 17);
     CheckBox1->hide();
     FitCaption(*CheckBox1);
 
-    Edit1 = new QLineEdit(QStringLiteral("Hallo Leute"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(480, 238, 281, 21);
+    Edit1 = Place(new QLineEdit(QStringLiteral("Hallo Leute"), this), "Edit1", 480, 238, 281, 21);
     Edit1->hide();
 
-    BitBtn2 = new QPushButton(QStringLiteral("Script eintragen lassen"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(488, 272, 145, 33);
+    BitBtn2 = Place(new QPushButton(QStringLiteral("Script eintragen lassen"), this), "BitBtn2",
+                    488, 272, 145, 33);
     BitBtn2->setIcon(Glyph(QStringLiteral(":/check_mark.bmp")));
     BitBtn2->setIconSize(QSize(18, 18));
     BitBtn2->setDefault(true);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Zurück"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(640, 272, 113, 33);
+    BitBtn1 = Place(new QPushButton(QStringLiteral("Zurück"), this), "BitBtn1", 640, 272, 113, 33);
     BitBtn1->setIcon(Glyph(QStringLiteral(":/red_cross.bmp")));
     BitBtn1->setIconSize(QSize(18, 18));
 
-    Label2 = new QLabel(QStringLiteral("aktuelle Tastenwahl :"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(72, 288, 175, 24);
+    Label2 = Place(new QLabel(QStringLiteral("aktuelle Tastenwahl :"), this), "Label2", 72, 288,
+                   175, 24);
     SetFont(*Label2, 19);
     FitTextWidth(*Label2, Label2->text(), Label2->width());
 
@@ -213,9 +207,8 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     SetFont(*Label1, 19);
     Label1->setGeometry(344, 288, Label1->sizeHint().width(), 24);
 
-    Label3 = new QLabel(QStringLiteral("Tastenwerk – Kaufscripts auf eine Taste"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(496, 308, 247, 13);
+    Label3 = Place(new QLabel(QStringLiteral("Tastenwerk – Kaufscripts auf eine Taste"), this),
+                   "Label3", 496, 308, 247, 13);
     SetFont(*Label3, 11);
     SetTextColour(*Label3, Qt::blue);
 
@@ -233,9 +226,8 @@ void TForm2::CreateKeyButtons() {
     for (int number = 1; number <= static_cast<int>(kKeyPlaces.size()); ++number) {
         const KeyPlace& place = kKeyPlaces[static_cast<std::size_t>(number - 1)];
         const QByteArray name = "Button" + QByteArray::number(number);
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(place.Left, place.Top, place.Width, place.Height);
+        auto* button = Place(new QPushButton(this), name.constData(), place.Left, place.Top,
+                             place.Width, place.Height);
         if (const KeyEntry* key = KeyForButton(name.toStdString())) {
             button->setText(FromUtf8(key->Caption));
             connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
@@ -282,20 +274,9 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A focused button takes Enter itself; elsewhere Enter means the default button.
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-                button->click();
-            } else {
-                BitBtn2->click();
-            }
-            return;
-        default:
-            // Real keys choose nothing, and Esc closes nothing.
-            QWidget::keyPressEvent(event);
-    }
+    // A focused button takes Enter itself; elsewhere Enter means the default button. Real keys
+    // choose nothing, and Esc closes nothing.
+    if (!PressButtonOnEnter(*event, *this, BitBtn2)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tastenwerk

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
+#include "ui/controls.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -58,13 +59,9 @@ TAboutBox::TAboutBox()
     setFixedSize(359, 375);
     SetFont(*this, 11);
 
-    Panel1 = new BevelPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 8, 353, 329);
+    Panel1 = Place(new BevelPanel(this), "Panel1", 0, 8, 353, 329);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon = Place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/program_icon.bmp")));
     ProgramIcon->setScaledContents(true);
 
@@ -78,9 +75,7 @@ TAboutBox::TAboutBox()
     Comments->setWordWrap(true);
     Comments->setGeometry(96, 96, 175, Comments->heightForWidth(175));
 
-    Memo1 = new QPlainTextEdit(HelpText(), Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 112, 321, 209);
+    Memo1 = Place(new QPlainTextEdit(HelpText(), Panel1), "Memo1", 16, 112, 321, 209);
     Memo1->setReadOnly(true);
     // Read-only, yet the caret can be placed and text selected, with mouse and keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -95,9 +90,7 @@ TAboutBox::TAboutBox()
                        Panel1);
 
     // Created after the help text, so that the help text comes first in the tab order.
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(143, 340, 75, 25);
+    OKButton = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 143, 340, 75, 25);
     OKButton->setDefault(true);
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
@@ -115,15 +108,7 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
     // Enter that no control takes for itself means "OK", the default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-        } else {
-            OKButton->click();
-        }
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!PressButtonOnEnter(*event, *this, OKButton)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace tastenwerk

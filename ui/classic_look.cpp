@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -74,16 +73,6 @@ void SetTabOrder(const QList<QWidget*>& order) {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-QIcon Glyph(const QString& resource) {
-    QImage image(resource);
-    if (!image.isNull() && !image.hasAlphaChannel()) {
-        // A glyph without transparency of its own: its bottom-left colour is the see-through one.
-        const QColor clear = image.pixelColor(0, image.height() - 1);
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setMask(pixmap.createMaskFromColor(clear));
-        return QIcon(pixmap);
-    }
-    return QIcon(QPixmap::fromImage(image));
-}
+QIcon Glyph(const QString& resource) { return QIcon(QPixmap(resource)); }
 
 }  // namespace tastenwerk
