@@ -109,7 +109,14 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control takes for itself means "OK", the default button.
+    // The read-only help text passes its keys on, but a multi-line text keeps its returns: Enter
+    // there changes nothing and closes nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == Memo1) {
+        event->accept();
+        return;
+    }
+    // Enter anywhere else means "OK", the default button, or the focused button.
     if (!PressButtonOnEnter(*event, *this, OKButton)) QWidget::keyPressEvent(event);
 }
 
