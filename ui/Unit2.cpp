@@ -171,6 +171,8 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
             {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this),
         "RadioGroup1", 8, 224, 361, 49);
     RadioGroup1->SetItemIndex(0);
+    // The group has no caption on screen; a screen reader says what its two items choose between.
+    RadioGroup1->setAccessibleName(QStringLiteral("Art der Bindung"));
 
     CheckBox1 =
         Place(new QCheckBox(QStringLiteral("nur ans Team"), this), "CheckBox1", 384, 240, 89, 17);

@@ -137,6 +137,10 @@ private slots:
                                                             << "/Form2/Label1"
                                                             << "aktuelle Tastenwahl"
                                                             << "";
+        QTest::newRow("mode group without a caption") << "Form2"
+                                                      << "/Form2/RadioGroup1"
+                                                      << "Art der Bindung"
+                                                      << "";
         QTest::newRow("chat text") << "Form2"
                                    << "/Form2/Edit1"
                                    << "Spruch"
