@@ -101,9 +101,6 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdfText) {
     std::vector<std::string> folders;
     // The keys of the blocks that enclose the current place, outermost first.
     std::vector<std::string> blocks;
-    const auto inLibraryList = [&](std::size_t depth) {
-        return blocks.size() == depth && SameKey(blocks[0], "libraryfolders");
-    };
     Tokens tokens(vdfText);
     for (;;) {
         Token key = tokens.Next();
@@ -123,9 +120,10 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdfText) {
         if (value.Kind != TokenKind::Text || IsCondition(value)) return folders;
         // "libraryfolders" { "1" "<path>" } in the older layout,
         // "libraryfolders" { "0" { "path" "<path>" ... } } in the current one.
+        const bool inList = !blocks.empty() && SameKey(blocks[0], "libraryfolders");
         const bool older = blocks.size() == 1 && IsNumber(key.Text);
         const bool current = blocks.size() == 2 && IsNumber(blocks[1]) && SameKey(key.Text, "path");
-        if ((older && inLibraryList(1)) || (current && inLibraryList(2))) {
+        if (inList && (older || current)) {
             if (!value.Text.empty()) folders.push_back(std::move(value.Text));
         }
     }
