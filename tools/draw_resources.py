@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws Tastenwerk's pictures into resources/: the main window's background, the program
-picture of the about window, the window icon and the three button glyphs. Plain Python, no
-image library: every picture is computed pixel by pixel and written as BMP or ICO."""
+picture of the about window, the window icon, the three button glyphs, and the desktop icon in
+the usual sizes and as a scalable picture. Plain Python, no image library: every picture is
+computed pixel by pixel and written as BMP, ICO or PNG, or drawn as SVG shapes."""
 
 import math
 import os
 import struct
+import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
@@ -110,6 +112,77 @@ def keycap_icon(x, y):
     return LIGHT_GREY
 
 
+def keycap_icon_at(u, v):
+    """The key cap of keycap_icon at any point of its 32 x 32 square; the pixel centres of the
+    32-pixel icon lie at (x + 0.5, y + 0.5)."""
+    if u < 1 or v < 1 or u >= 31 or v >= 31:
+        return BLACK
+    if u < 3 or v < 3:
+        return WHITE
+    if u >= 29 or v >= 29:
+        return DARK_GREY
+    dx, dy = u - 16, v - 16
+    r = math.hypot(dx, dy)
+    if 8.2 <= r <= 9.6:
+        return RED
+    if (abs(dx) < 1 and 4 < abs(dy) < 12) or (abs(dy) < 1 and 4 < abs(dx) < 12):
+        return RED
+    if r < 1.5:
+        return YELLOW
+    return LIGHT_GREY
+
+
+def png(path, size, colour_at, samples=4):
+    """A square RGB PNG of the 32 x 32 design colour_at(u, v), each pixel the mean of
+    samples x samples points inside it."""
+    rows = bytearray()
+    for y in range(size):
+        rows.append(0)  # no filter
+        for x in range(size):
+            total = [0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    u = (x + (sx + 0.5) / samples) * 32 / size
+                    v = (y + (sy + 0.5) / samples) * 32 / size
+                    for i, c in enumerate(PALETTE[colour_at(u, v)]):
+                        total[i] += c
+            rows += bytes(round(t / (samples * samples)) for t in total)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def keycap_svg(path):
+    """The shapes of keycap_icon_at as a scalable picture."""
+    def colour(index):
+        return "#%02x%02x%02x" % PALETTE[index]
+    red, yellow = colour(RED), colour(YELLOW)
+    bars = "".join(
+        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{red}"/>'
+        for x, y, w, h in ((15, 4, 2, 8), (15, 20, 2, 8), (4, 15, 8, 2), (20, 15, 8, 2)))
+    svg = (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        f'<rect width="32" height="32" fill="{colour(BLACK)}"/>'
+        f'<rect x="1" y="1" width="30" height="30" fill="{colour(WHITE)}"/>'
+        f'<path d="M3 29H31V31H1V29H3ZM29 3H31V29H29Z" fill="{colour(DARK_GREY)}"/>'
+        f'<rect x="3" y="3" width="26" height="26" fill="{colour(LIGHT_GREY)}"/>'
+        f'<circle cx="16" cy="16" r="8.9" fill="none" stroke="{red}" stroke-width="1.4"/>'
+        f'{bars}<circle cx="16" cy="16" r="1.5" fill="{yellow}"/>\n'
+        '</svg>\n')
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(svg)
+
+
+# The sizes of the desktop icon; the desktop scales the SVG for any other.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def background(x, y):
     """A light sand gradient with a faint grid of key caps, pale enough for black text."""
     t = y / 479
@@ -178,6 +251,11 @@ def main():
     bmp_32_alpha(os.path.join(OUT, "check_mark.bmp"), 18, 18, glyph(check_mark))
     bmp_32_alpha(os.path.join(OUT, "red_cross.bmp"), 18, 18, glyph(red_cross))
     bmp_32_alpha(os.path.join(OUT, "help_glyph.bmp"), 18, 18, glyph(help_glyph))
+    icons = os.path.join(OUT, "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in ICON_SIZES:
+        png(os.path.join(icons, f"tastenwerk-{size}.png"), size, keycap_icon_at)
+    keycap_svg(os.path.join(icons, "tastenwerk.svg"))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "ui/link_addresses.h"
 #include "ui/shell_calls.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -48,6 +49,7 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     Image1 = Place(new QLabel(this), "Image1", 456, -320, 581, 453);
     Image1->setPixmap(QPixmap(QStringLiteral(":/background.bmp")));
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Hintergrundbild"));
 
     ComboBox1 = CreateSlot(1, 208);
     ComboBox2 = CreateSlot(2, 232);
@@ -80,6 +82,8 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     Label1 = Place(new QLabel(QStringLiteral("Half-Life Verzeichnis:"), this), "Label1", 8, 120,
                    176, 24);
     SetFont(*Label1, 19);
+    // The label names the folder field for screen readers; its caption has no access key.
+    Label1->setBuddy(Edit2);
     Label2 = Place(new QLabel(QStringLiteral("für Spruch Scripte auch den Knopf drücken"), this),
                    "Label2", 120, 408, 292, 16);
     SetFont(*Label2, 13, true);
@@ -144,6 +148,14 @@ QComboBox* TForm1::CreateSlot(int number, int top) {
     slot->setCurrentIndex(-1);
     slot->setEditText(kSlotStart);
     slot->setToolTip(kSlotHint);
+    // Screen readers call the slot by its number, whatever text it holds. On Linux Qt gives a
+    // combo box its text as name, so the name also goes on the text field, the combo box's
+    // accessible focus child, and on its list.
+    const QString accessibleName = QStringLiteral("Gegenstand %1").arg(number);
+    slot->setAccessibleName(accessibleName);
+    slot->lineEdit()->setAccessibleName(accessibleName);
+    slot->lineEdit()->setAccessibleDescription(kSlotHint);
+    slot->view()->setAccessibleName(accessibleName);
     return slot;
 }
 

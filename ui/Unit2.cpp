@@ -171,6 +171,8 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
             {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this),
         "RadioGroup1", 8, 224, 361, 49);
     RadioGroup1->SetItemIndex(0);
+    // The group has no caption on screen; a screen reader says what its two items choose between.
+    RadioGroup1->setAccessibleName(QStringLiteral("Art der Bindung"));
 
     CheckBox1 =
         Place(new QCheckBox(QStringLiteral("nur ans Team"), this), "CheckBox1", 384, 240, 89, 17);
@@ -178,6 +180,7 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     FitCaption(*CheckBox1);
 
     Edit1 = Place(new QLineEdit(QStringLiteral("Hallo Leute"), this), "Edit1", 480, 238, 281, 21);
+    Edit1->setAccessibleName(QStringLiteral("Spruch"));
     Edit1->hide();
 
     BitBtn2 = Place(new QPushButton(QStringLiteral("Script eintragen lassen"), this), "BitBtn2",
@@ -204,6 +207,7 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     // The display is created after its box, so it is drawn on top of it.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("aktuelle Tastenwahl"));
     SetFont(*Label1, 19);
     Label1->setGeometry(344, 288, Label1->sizeHint().width(), 24);
 
@@ -231,6 +235,10 @@ void TForm2::CreateKeyButtons() {
         if (const KeyEntry* key = KeyForButton(name.toStdString())) {
             button->setText(FromUtf8(key->Caption));
             connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
+        } else {
+            // A blank key keeps its empty name and still takes the focus; a screen reader says
+            // what it is.
+            button->setAccessibleDescription(QStringLiteral("leere Taste, wählt keine Taste"));
         }
         KeyButtons << button;
     }
@@ -238,6 +246,9 @@ void TForm2::CreateKeyButtons() {
 
 void TForm2::KeyButtonClick(const KeyEntry& key) {
     Label1->setText(FromUtf8(SelectKey(state_, key)));
+    // The display's name stays "aktuelle Tastenwahl"; the key it shows is read as its
+    // description.
+    Label1->setAccessibleDescription(Label1->text());
     Label1->resize(Label1->sizeHint().width(), Label1->height());
     CentreKeyLabel();
 }

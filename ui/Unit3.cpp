@@ -64,6 +64,7 @@ TAboutBox::TAboutBox()
     ProgramIcon = Place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/program_icon.bmp")));
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Programmbild Tastenwerk"));
 
     ProductName = TextLabel("ProductName", QStringLiteral("Morvens Tastnwerk"), 88, 16, Panel1);
     Version = TextLabel("Version", QStringLiteral("Version 2.22 (12.2.2002)"), 88, 40, Panel1);
@@ -77,6 +78,7 @@ TAboutBox::TAboutBox()
 
     Memo1 = Place(new QPlainTextEdit(HelpText(), Panel1), "Memo1", 16, 112, 321, 209);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
     // Read-only, yet the caret can be placed and text selected, with mouse and keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -107,7 +109,14 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    // Enter that no control takes for itself means "OK", the default button.
+    // The read-only help text passes its keys on, but a multi-line text keeps its returns: Enter
+    // there changes nothing and closes nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == Memo1) {
+        event->accept();
+        return;
+    }
+    // Enter anywhere else means "OK", the default button, or the focused button.
     if (!PressButtonOnEnter(*event, *this, OKButton)) QWidget::keyPressEvent(event);
 }
 

@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Joins the running windows to the menu entry and its icon of the same id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TASTENWERK_DESKTOP_ID));
     tastenwerk::ApplicationFrame frame;
     frame.ShowMainWindow();
     return application.exec();

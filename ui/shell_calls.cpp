@@ -11,10 +11,17 @@
 #include <shlobj.h>
 // clang-format on
 #else
+#include "core/steam_library_folders.h"
+
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
+
+#include <string>
 #endif
 
 namespace tastenwerk {
@@ -51,10 +58,55 @@ void OpenLink(QWidget& owner, const QString& link) {
 
 #else
 
+namespace {
+
+// Where Steam keeps its own library below the home folder: the native package, the link its
+// older versions made, and the Flatpak.
+const char* const kSteamFolders[] = {".local/share/Steam", ".steam/steam",
+                                     ".var/app/com.valvesoftware.Steam/.local/share/Steam"};
+
+// Steam's list of its libraries is a few kilobytes; anything far larger is not one.
+constexpr qint64 kLargestLibraryList = 1 << 20;
+
+// The libraries that a Steam folder's libraryfolders.vdf lists. A list that is missing or cannot
+// be read adds none: the dialog's start folder is a convenience, and the home folder serves.
+QStringList ListedLibraries(const QString& steamFolder) {
+    const QString path = steamFolder + QStringLiteral("/steamapps/libraryfolders.vdf");
+    // Only a regular file of a plausible size is read, so that a pipe or a device there cannot
+    // keep the dialog from opening.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestLibraryList) return {};
+    QFile list(path);
+    if (!list.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = list.read(kLargestLibraryList);
+    if (list.error() != QFileDevice::NoError) return {};
+    QStringList libraries;
+    for (const std::string& folder :
+         SteamLibraryFolders(std::string_view(text.constData(), text.size())))
+        libraries << QFile::decodeName(QByteArray::fromStdString(folder));
+    return libraries;
+}
+
+}  // namespace
+
+QString FolderDialogStart(const QString& home) {
+    for (const char* steamFolder : kSteamFolders) {
+        const QString steam = QDir(home).filePath(QString::fromLatin1(steamFolder));
+        for (const QString& library : QStringList{steam} + ListedLibraries(steam)) {
+            if (!QDir::isAbsolutePath(library)) continue;
+            const QString halfLife =
+                QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life"));
+            if (QFileInfo(halfLife).isDir()) return halfLife;
+        }
+    }
+    return home;
+}
+
 QString BrowseForFolder(QWidget& owner, const QString& title) {
-    // Starts in the home folder rather than at the folder field's text.
-    const QString folder = QFileDialog::getExistingDirectory(&owner, title, QDir::homePath(),
-                                                             QFileDialog::ShowDirsOnly);
+    // Starts where Steam keeps Half-Life, or in the home folder, rather than at the folder
+    // field's text.
+    const QString folder = QFileDialog::getExistingDirectory(
+        &owner, title, FolderDialogStart(QDir::homePath()), QFileDialog::ShowDirsOnly);
     return QDir::toNativeSeparators(folder);
 }
 

@@ -14,4 +14,10 @@ QString BrowseForFolder(QWidget& owner, const QString& title);
 // Hands a link to the desktop's registered program; whether that works is not looked at.
 void OpenLink(QWidget& owner, const QString& link);
 
+#ifndef _WIN32
+// Where the folder dialog starts: Half-Life in the first Steam library below `home` that holds
+// it, otherwise `home` itself.
+QString FolderDialogStart(const QString& home);
+#endif
+
 }  // namespace tastenwerk

@@ -3,6 +3,7 @@
 #include "tests/core/fixed_choices.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct BuyCase {
     bool silencer;
     std::string expected;
 };
+
+// A failing case reads as what it chose, not as a dump of its bytes.
+void PrintTo(const BuyCase& c, std::ostream* out) {
+    *out << c.name << ": slots {";
+    for (std::size_t i = 0; i < c.slots.size(); ++i)
+        *out << (i ? ", \"" : "\"") << c.slots[i] << '"';
+    *out << "}, knife " << (c.knife ? "on" : "off") << ", silencer " << (c.silencer ? "on" : "off");
+}
 
 class BuyCommandTest : public ::testing::TestWithParam<BuyCase> {};
 

@@ -102,9 +102,41 @@ private slots:
         QVERIFY(Activate(AboutBox));
         QTest::keyClick(AboutBox->Memo1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
-        // Enter in the help text means "OK" as well.
-        AboutBox->Memo1->setFocus();
-        QTest::keyClick(AboutBox->Memo1, Qt::Key_Return);
+    }
+
+    // The help text keeps Enter for itself: nothing changes and the window stays.
+    void enter_inTheHelpTextStaysThere() {
+        QVERIFY(Activate(AboutBox));
+        QCOMPARE(QApplication::focusWidget(), AboutBox->Memo1);
+        const QString before = AboutBox->Memo1->toPlainText();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(AboutBox->Memo1, key);
+            QTest::keyClick(AboutBox->Memo1, key, Qt::KeypadModifier);
+        }
+        QVERIFY(AboutBox->isVisible());
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(AboutBox->Memo1->toPlainText(), before);
+        QCOMPARE(QApplication::focusWidget(), AboutBox->Memo1);
+    }
+
+    // Elsewhere Enter still presses "OK": on the focused button and with no control focused.
+    void enter_elsewherePressesOk_data() {
+        QTest::addColumn<bool>("onButton");
+        QTest::newRow("on the OK button") << true;
+        QTest::newRow("no control focused") << false;
+    }
+    void enter_elsewherePressesOk() {
+        QFETCH(bool, onButton);
+        QVERIFY(Activate(AboutBox));
+        if (onButton) {
+            AboutBox->OKButton->setFocus();
+        } else {
+            AboutBox->Memo1->clearFocus();
+        }
+        QCOMPARE(QApplication::focusWidget(),
+                 onButton ? static_cast<QWidget*>(AboutBox->OKButton) : nullptr);
+        QTest::keyClick(onButton ? static_cast<QWidget*>(AboutBox->OKButton) : AboutBox,
+                        Qt::Key_Return);
         QVERIFY(!AboutBox->isVisible());
         QVERIFY(Form1->isVisible());
     }
