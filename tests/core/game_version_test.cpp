@@ -52,7 +52,7 @@ const LiblistCase kCases[] = {
     {"1 alone is 1.0", Liblist("version \"1\""), kOld},
     {"1.5.9", Liblist("version \"1.5.9\""), kOld},
     {"0.16", Liblist("version \"0.16\""), kOld},
-    {"a number too long for any integer", Liblist("version \"99999999999999999999.0\""), kNew},
+    {"2 to the 32nd, too long for 32 bits", Liblist("version \"4294967296.0\""), kNew},
     {"no version: text after the number", Liblist("version \"1.6b\""), kOld},
     {"no version: a blank inside", Liblist("version \"1.6 beta\""), kOld},
     {"no version: empty", Liblist("version \"\""), kOld},
