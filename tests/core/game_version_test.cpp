@@ -45,6 +45,8 @@ const LiblistCase kCases[] = {
     {"1.6 without quotes", Liblist("version 1.6"), kNew},
     {"1.6 with the key in capitals", Liblist("VERSION \"1.6\""), kNew},
     {"1.6 with a comment after it", Liblist("version \"1.6\" // the Steam release"), kNew},
+    {"1.6 with the key in quotes", Liblist("\"version\" \"1.6\""), kNew},
+    {"1.6 with a quote left open", Liblist("version \"1.6"), kNew},
     {"1.6 after a byte order mark", "\xEF\xBB\xBFversion \"1.6\"\r\n", kNew},
     {"1.6.1", Liblist("version \"1.6.1\""), kNew},
     {"1.10", Liblist("version \"1.10\""), kNew},
