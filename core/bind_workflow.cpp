@@ -3,6 +3,7 @@
 
 #include "core/buy_command.h"
 #include "core/config_binds.h"
+#include "core/game_version.h"
 #include "core/windows1252.h"
 
 #include <optional>
@@ -41,10 +42,10 @@ ChatCommand MakeChatCommand(const UserChoices& choices) {
 // Empties Command and builds it afresh from the choices of this moment. False, after showing
 // the refusal, when the chat text cannot be bound.
 bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& windows,
-                  bool chatLine) {
+                  bool chatLine, GameVersion version) {
     state.Command.clear();
     if (!chatLine) {
-        BuildBuyCommand(state, choices);
+        BuildBuyCommand(state, choices, version);
         return true;
     }
     ChatCommand chat = MakeChatCommand(choices);
@@ -71,6 +72,10 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
             return std::nullopt;
         }
     }
+    // Read once, so that every buy command of the pass buys the same way; a chat line does not
+    // depend on it.
+    const GameVersion version =
+        chatLine ? GameVersion::V1_3 : ReadGameVersion(files, choices.GameFolder());
     state.Command.clear();
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
@@ -82,7 +87,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
             continue;
         if (windows.AskReplace(std::string(kReplaceQuestion))) {
             state.SkipLine = n;
-            if (!BuildCommand(state, choices, windows, chatLine)) return std::nullopt;
+            if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
             if (OperationResult failure = RewriteConfigWithoutLine(state, replaced, choices, files))
                 return failure;
             replaced.push_back(n);
@@ -92,7 +97,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         state.BindFound = true;
     }
     if (!state.BindFound) {
-        if (!BuildCommand(state, choices, windows, chatLine)) return std::nullopt;
+        if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
         if (OperationResult failure = AppendBindLine(state, choices, files, windows))
             return failure;
     }

@@ -40,6 +40,42 @@ const std::array<CatalogueItem, 32> ItemCatalogue = {{
     {"alle Granaten", "buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; "},
 }};
 
+// The direct commands compare case-sensitively in the game; they are all lower case.
+const std::array<CatalogueItem, 32> DirectBuyCatalogue = {{
+    {"11 USP", "usp; "},
+    {"12 Glock 18", "glock; "},
+    {"13 Desert", "deagle; "},
+    {"14 Sig p228", "p228; "},
+    {"15 Doppel Baretta", "elites; "},
+    {"16 Fiveseven", "fn57; "},
+    {"21 Gammel Shotgun", "m3; "},
+    {"22 Shotgun", "xm1014; "},
+    {"31 Mp5", "mp5; "},
+    {"32 TMP", "tmp; "},
+    {"33 P90", "p90; "},
+    {"34 Mac10", "mac10; "},
+    {"35 Uzi (UMP)", "ump45; "},
+    {"41 AK", "ak47; "},
+    {"42 SIG Commando", "sg552; "},
+    {"43 M4A1", "m4a1; "},
+    {"44 Steyr Aug", "aug; "},
+    {"45 Steyr Scout", "scout; "},
+    {"46 AWM", "awp; "},
+    {"47 H&K G3", "g3sg1; "},
+    {"48 Sig SG 550", "sg550; "},
+    {"51 P\u00fcster", "m249; "},
+    {"6 primary Ammo", "primammo; "},
+    {"7 secondary Ammo", "secammo; "},
+    {"81 Panzerung", "vest; "},
+    {"82 Panzerung + Helm", "vesthelm; "},
+    {"83 Blendgranate", "flash; "},
+    {"84 Granate", "hegren; "},
+    {"85 Rauchgranate", "sgren; "},
+    {"86 Defuse Kit", "defuser; "},
+    {"87 Nachtsichtger\u00e4t", "nvgs; "},
+    {"alle Granaten", "flash; flash; hegren; sgren; "},
+}};
+
 namespace {
 
 constexpr std::string_view kTail = "zu; zu; zu; zu;";
@@ -66,13 +102,15 @@ std::string_view KnifePiece(const std::array<std::string, 7>& slots) {
 
 }  // namespace
 
-void BuildBuyCommand(ProgramState& state, const UserChoices& choices) {
+void BuildBuyCommand(ProgramState& state, const UserChoices& choices, GameVersion version) {
+    const std::array<CatalogueItem, 32>& catalogue =
+        version == GameVersion::V1_6 ? DirectBuyCatalogue : ItemCatalogue;
     const std::array<std::string, 7> slots = choices.SlotTexts();
     for (const std::string& text : slots) {
         const auto item =
-            std::find_if(ItemCatalogue.begin(), ItemCatalogue.end(),
+            std::find_if(catalogue.begin(), catalogue.end(),
                          [&text](const CatalogueItem& row) { return row.Label == text; });
-        if (item != ItemCatalogue.end()) state.Command += item->Fragment;
+        if (item != catalogue.end()) state.Command += item->Fragment;
     }
     state.Command += kTail;
     if (choices.FitSilencer()) state.Command += kSilencerPiece;

@@ -1,6 +1,7 @@
 // The item catalogue and the buy command built from the seven slots and the two options.
 #pragma once
 
+#include "core/game_version.h"
 #include "core/program_state.h"
 #include "core/user_choices.h"
 
@@ -15,9 +16,14 @@ struct CatalogueItem {
     std::string_view Fragment;
 };
 
+// The slots' items with the fragments that walk the numbered buy menus (up to version 1.5).
 extern const std::array<CatalogueItem, 32> ItemCatalogue;
+// The same labels in the same order, each with the direct buy commands of version 1.6 and later.
+extern const std::array<CatalogueItem, 32> DirectBuyCatalogue;
 
-// Appends the buy command for the current slots and options to state.Command.
-void BuildBuyCommand(ProgramState& state, const UserChoices& choices);
+// Appends the buy command for the current slots and options to state.Command, with the
+// fragments for the game version; only the fragments differ between the versions.
+void BuildBuyCommand(ProgramState& state, const UserChoices& choices,
+                     GameVersion version = GameVersion::V1_3);
 
 }  // namespace tastenwerk

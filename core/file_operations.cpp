@@ -1,7 +1,9 @@
 // Whole-file reads, appends and replacements, each closing its files on every path.
 #include "core/file_operations.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace tastenwerk {
 namespace {
@@ -15,15 +17,20 @@ FileStatus CloseAfter(FileSystem& files, FileHandle handle, FileStatus fault) {
 }  // namespace
 
 ReadResult ReadWholeFile(FileSystem& files, const std::string& path) {
+    return ReadFileStart(files, path, std::numeric_limits<std::size_t>::max());
+}
+
+ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t limit) {
     ReadResult result;
     FileHandle handle;
     if ((result.Fault = files.Open(path, OpenMode::Read, handle))) return result;
     result.Opened = true;
     std::array<char, 16384> buffer{};
     FileStatus fault;
-    for (;;) {
+    while (result.Content.size() < limit) {
+        const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
         std::size_t read = 0;
-        if ((fault = files.Read(handle, buffer.data(), buffer.size(), read)) || read == 0) break;
+        if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
         result.Content.append(buffer.data(), read);
     }
     result.Fault = CloseAfter(files, handle, fault);

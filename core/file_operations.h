@@ -4,6 +4,7 @@
 
 #include "core/file_system.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct ReadResult {
 
 // Reads the whole file as bytes.
 ReadResult ReadWholeFile(FileSystem& files, const std::string& path);
+
+// Reads the first `limit` bytes of the file, or all of it when it is shorter.
+ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t limit);
 
 // Appends `text` at the end of the file. When there is text to write and the file does not end
 // with a line break, CR LF goes first, so that the text begins a line of its own. An empty text

@@ -313,5 +313,22 @@ TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) 
     EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
 }
 
+// In a folder of version 1.6 every bind line of the pass carries the direct buy commands; the
+// rest of the pass, the alias block included, is as for 1.3.
+TEST_F(BindWorkflowTest, AVersion16FolderGetsTheDirectBuyCommands) {
+    game.Write("liblist.gam", "game \"Counter-Strike\"\r\nversion \"1.6\"\r\n");
+    game.Write("config.cfg", CrLfLines({"a", "bind \"F1\" \"old\"", "c", "bind \"F1\" \"x\""}));
+    ChooseKey("Button2");
+    windows.answers = {true, true};
+    Enter();
+    const std::string direct =
+        "bind \"F1\" \"m4a1; vesthelm; flash; flash; hegren; sgren; zu; zu; zu; zu;\"";
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"a", "c", direct}));
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{kQuestionBox, kThanksBox, kQuestionBox, kThanksBox}));
+    EXPECT_EQ(windows.returnedToMainWindow, 1);
+}
+
 }  // namespace
 }  // namespace tastenwerk

@@ -79,6 +79,32 @@ private slots:
         QCOMPARE(Form1->pos(), QPoint(30, 20));
     }
 
+    // A folder of version 1.6: the same road writes the direct buy commands.
+    void buyScript_theRoadInAVersion16Folder() {
+        program_->WriteGameFile("liblist.gam",
+                                "game \"Counter-Strike\"\r\nversion \"1.6\"\r\n"
+                                "type \"multiplayer_only\"\r\n");
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        PickFromList(Form1->ComboBox2, QStringLiteral("82 Panzerung + Helm"));
+        PickFromList(Form1->ComboBox3, QStringLiteral("alle Granaten"));
+
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(boxes.forcedClosures, 0);
+        QCOMPARE(program_->ReadGameFile("config.cfg"),
+                 kConfig +
+                     "bind \"F1\" \"m4a1; vesthelm; flash; flash; hegren; sgren; zu; zu; zu; "
+                     "zu;\"\r\n");
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
+        QVERIFY(Form1->isVisible());
+    }
+
     void buyScript_theRoadWithTheKeyboardAlone() {
         program_->WriteGameFile("config.cfg", QByteArray());
         QVERIFY(Activate(Form1));

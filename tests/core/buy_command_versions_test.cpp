@@ -1,0 +1,96 @@
+// The buy fragments of every item for both game versions, and what stays the same between them.
+#include "core/buy_command.h"
+#include "tests/core/fixed_choices.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tastenwerk {
+namespace {
+
+using testing::FixedChoices;
+
+struct ItemCase {
+    std::string label;
+    std::string menus;   // up to version 1.5
+    std::string direct;  // 1.6 and later
+};
+
+const ItemCase kItems[] = {
+    {"11 USP", "buy; ms1; ms1; ", "usp; "},
+    {"12 Glock 18", "buy; ms1; ms2; ", "glock; "},
+    {"13 Desert", "buy; ms1; ms3; ", "deagle; "},
+    {"14 Sig p228", "buy; ms1; ms4; ", "p228; "},
+    {"15 Doppel Baretta", "buy; ms1; ms5; ", "elites; "},
+    {"16 Fiveseven", "buy; ms1; ms6; ", "fn57; "},
+    {"21 Gammel Shotgun", "buy; ms2; ms1; ", "m3; "},
+    {"22 Shotgun", "buy; ms2; ms2; ", "xm1014; "},
+    {"31 Mp5", "buy; ms3; ms1; ", "mp5; "},
+    {"32 TMP", "buy; ms3; ms2; ", "tmp; "},
+    {"33 P90", "buy; ms3; ms3; ", "p90; "},
+    {"34 Mac10", "buy; ms3; ms4; ", "mac10; "},
+    {"35 Uzi (UMP)", "buy; ms3; ms5; ", "ump45; "},
+    {"41 AK", "buy; ms4; ms1; ", "ak47; "},
+    {"42 SIG Commando", "buy; ms4; ms2; ", "sg552; "},
+    {"43 M4A1", "buy; ms4; ms3; ", "m4a1; "},
+    {"44 Steyr Aug", "buy; ms4; ms4; ", "aug; "},
+    {"45 Steyr Scout", "buy; ms4; ms5; ", "scout; "},
+    {"46 AWM", "buy; ms4; ms6; ", "awp; "},
+    {"47 H&K G3", "buy; ms4; ms7; ", "g3sg1; "},
+    {"48 Sig SG 550", "buy; ms4; ms8; ", "sg550; "},
+    {"51 P\u00fcster", "buy; ms5; ms1; ", "m249; "},
+    {"6 primary Ammo", "buy; ms6; ", "primammo; "},
+    {"7 secondary Ammo", "buy; ms7; ", "secammo; "},
+    {"81 Panzerung", "buy; ms8; ms1; ", "vest; "},
+    {"82 Panzerung + Helm", "buy; ms8; ms2; ", "vesthelm; "},
+    {"83 Blendgranate", "buy; ms8; ms3; ", "flash; "},
+    {"84 Granate", "buy; ms8; ms4; ", "hegren; "},
+    {"85 Rauchgranate", "buy; ms8; ms5; ", "sgren; "},
+    {"86 Defuse Kit", "buy; ms8; ms6; ", "defuser; "},
+    {"87 Nachtsichtger\u00e4t", "buy; ms8; ms7; ", "nvgs; "},
+    {"alle Granaten", "buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; ",
+     "flash; flash; hegren; sgren; "},
+};
+
+std::string Build(const FixedChoices& choices, GameVersion version) {
+    ProgramState state;
+    BuildBuyCommand(state, choices, version);
+    return state.Command;
+}
+
+// Each item alone in a slot, once for each version; the call without a version is 1.3's.
+TEST(BuyCommandVersions, EveryItemBuysWithTheFragmentOfItsVersion) {
+    static_assert(std::size(kItems) == ItemCatalogue.size());
+    for (const ItemCase& item : kItems) {
+        SCOPED_TRACE(item.label);
+        FixedChoices choices;
+        choices.Slots[0] = item.label;
+        EXPECT_EQ(Build(choices, GameVersion::V1_3), item.menus + "zu; zu; zu; zu;");
+        EXPECT_EQ(Build(choices, GameVersion::V1_6), item.direct + "zu; zu; zu; zu;");
+        ProgramState seeded;
+        BuildBuyCommand(seeded, choices);
+        EXPECT_EQ(seeded.Command, item.menus + "zu; zu; zu; zu;");
+    }
+}
+
+// Slot order, exact labels, the tail and the two options work as for 1.3; only the fragments
+// change.
+TEST(BuyCommandVersions, DirectCommandsKeepOrderTailAndPieces) {
+    FixedChoices choices;
+    choices.Slots = {"12 Glock 18",  "43 M4A1",    "43 m4a1",    "7 secondary Ammo",
+                     "81 Panzerung", "84 Granate", "84 Granate "};
+    choices.Knife = choices.Silencer = true;
+    EXPECT_EQ(Build(choices, GameVersion::V1_6),
+              "glock; m4a1; secammo; vest; hegren; zu; zu; zu; zu; +attack2; wait; -attack2; "
+              "wait; slot3; wait; +attack; wait; -attack; wait; slot1;");
+
+    FixedChoices road;
+    road.Slots[0] = "43 M4A1";
+    road.Slots[1] = "82 Panzerung + Helm";
+    road.Slots[2] = "alle Granaten";
+    EXPECT_EQ(Build(road, GameVersion::V1_6),
+              "m4a1; vesthelm; flash; flash; hegren; sgren; zu; zu; zu; zu;");
+}
+
+}  // namespace
+}  // namespace tastenwerk
