@@ -14,4 +14,15 @@ QString BrowseForFolder(QWidget& owner, const QString& title);
 // Hands a link to the desktop's registered program; whether that works is not looked at.
 void OpenLink(QWidget& owner, const QString& link);
 
+// The two calls as the main window makes them, so that a test can stand in for the desktop.
+class ShellCalls {
+public:
+    virtual ~ShellCalls() = default;
+    virtual QString BrowseForFolder(QWidget& owner, const QString& title) = 0;
+    virtual void OpenLink(QWidget& owner, const QString& link) = 0;
+};
+
+// The desktop's own calls above.
+ShellCalls& DesktopShell();
+
 }  // namespace tastenwerk
