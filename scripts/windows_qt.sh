@@ -91,7 +91,7 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
     "${qt_options[@]}" >&2
 echo "Building Qt with $jobs jobs (progress in [done/total])" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
-cmake --install "$work/build" >&2
+cmake --install "$work/build" --strip >&2
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "Windows Qt $upstream_version built into $prefix" >&2
