@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build dpkg-dev qt6-base-dev googletest g++-mingw-w64-x86-64-posix
+packages=(cmake ninja-build dpkg-dev perl qt6-base-dev googletest g++-mingw-w64-x86-64-posix
           mingw-w64-x86-64-dev wine wine64 fonts-wine nsis zip unzip)
 missing=()
 for p in "${packages[@]}"; do
