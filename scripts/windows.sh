@@ -36,14 +36,18 @@ cmake --build "$build" --parallel "$(nproc)"
 # running for all of them: a server that is just shutting down can fail the next start.
 export WINEPREFIX=$build/wine
 export WINEDEBUG=-all
-mkdir -p "$WINEPREFIX"
 wineserver --kill 2>/dev/null || true  # one left over from an interrupted run
+# wineboot complains about the 32-bit half of wine, which these programs do not need; the
+# prefix is ready once its server has written the registry and ended.
+WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wineboot --init || true
+wineserver --wait
+[ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
-# wineboot complains about the 32-bit half of wine, which these programs do not need; the
-# prefix is ready once its registry is there.
-WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wineboot --init || true
-[ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
+# The first program also starts wine's services, which stay for the server's lifetime and keep
+# the output of the program that started them open: let that be a program whose output nobody
+# waits for, not a test that ctest reads.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 mkdir -p dist
