@@ -41,6 +41,16 @@ std::wstring Wide(const std::string& utf8) {
     return wide;
 }
 
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    return utf8;
+}
+
 FileFault FaultFromSystem(DWORD code) {
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
@@ -65,6 +75,61 @@ FileStatus LastFault() { return FaultFromSystem(GetLastError()); }
 
 HANDLE ToHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle.Value); }
 
+// A file that another program holds open without sharing it is in use, not protected: the game
+// or a virus scanner may hold it for a moment, so such a call is tried again for about two
+// seconds before the fault is reported.
+constexpr int kInUseAttempts = 20;
+constexpr DWORD kInUsePauseMs = 100;
+
+bool InUse(DWORD code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION; }
+
+// Runs `call` until it succeeds or fails otherwise than by the file being in use; false with
+// the last error kept when it failed.
+template <typename Call>
+bool RetriedWhileInUse(Call call) {
+    for (int attempt = 1;; ++attempt) {
+        if (call()) return true;
+        const DWORD code = GetLastError();
+        if (!InUse(code) || attempt == kInUseAttempts) {
+            SetLastError(code);
+            return false;
+        }
+        Sleep(kInUsePauseMs);
+    }
+}
+
+// The read-only attribute protects a file also from an administrator, who may open it for
+// writing all the same.
+FileStatus CheckWritable(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;  // the open tells why
+    if (attributes & FILE_ATTRIBUTE_READONLY) return FileFault{FaultKind::AccessDenied, 5};
+    return std::nullopt;
+}
+
+// MoveFileExW calls a replaced file that is open in another program "access denied" as well;
+// asking for the right to delete it tells whether it is in use instead.
+void TellInUseFromDenied(const std::wstring& replaced) {
+    if (GetLastError() != ERROR_ACCESS_DENIED) return;
+    const HANDLE file = CreateFileW(replaced.c_str(), DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        SetLastError(GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION
+                                                               : ERROR_ACCESS_DENIED);
+        return;
+    }
+    CloseHandle(file);  // opened only to ask; the move's own fault stands
+    SetLastError(ERROR_ACCESS_DENIED);
+}
+
+// The path without the \\?\ prefix that GetFinalPathNameByHandleW puts before it.
+std::wstring WithoutLongPathPrefix(const std::wstring& path) {
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + path.substr(8);
+    if (path.rfind(L"\\\\?\\", 0) == 0) return path.substr(4);
+    return path;
+}
+
 }  // namespace
 
 bool SystemFileSystem::Exists(const std::string& path) {
@@ -85,9 +150,11 @@ FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHa
         case OpenMode::Read:
             break;
         case OpenMode::Append:
+            if (FileStatus fault = CheckWritable(Wide(path))) return fault;
             access |= GENERIC_WRITE;
             break;
         case OpenMode::AppendOrCreate:
+            if (FileStatus fault = CheckWritable(Wide(path))) return fault;
             access |= GENERIC_WRITE;
             disposition = OPEN_ALWAYS;
             break;
@@ -96,8 +163,12 @@ FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHa
             disposition = CREATE_NEW;
             break;
     }
-    const HANDLE file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
-                                    disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    RetriedWhileInUse([&] {
+        file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+    });
     if (file == INVALID_HANDLE_VALUE) return LastFault();
     if (mode == OpenMode::Append || mode == OpenMode::AppendOrCreate) {
         if (!SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
@@ -142,9 +213,16 @@ FileStatus SystemFileSystem::Close(FileHandle handle) {
 }
 
 FileStatus SystemFileSystem::Rename(const std::string& from, const std::string& to) {
-    if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return LastFault();
+    const std::wstring source = Wide(from);
+    const std::wstring replaced = Wide(to);
+    const bool moved = RetriedWhileInUse([&] {
+        if (MoveFileExW(source.c_str(), replaced.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        TellInUseFromDenied(replaced);
+        return false;
+    });
+    if (!moved) return LastFault();
     return std::nullopt;
 }
 
@@ -167,11 +245,53 @@ FileStatus SystemFileSystem::LastByte(FileHandle handle, std::optional<char>& la
 
 FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& resolved) {
     resolved = path;
+    const std::wstring given = Wide(path);
+    // Opening follows links, so the open file's own name is the link's target. A file that
+    // cannot be opened here is left to the open that follows, which tells why.
+    const HANDLE file =
+        CreateFileW(given.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::wstring target(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= target.size()) {
+        target.resize(length);
+        length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    const FileStatus named = length == 0 || length >= target.size() ? LastFault() : std::nullopt;
+    if (!CloseHandle(file)) return LastFault();
+    if (named) return named;
+    target = WithoutLongPathPrefix(target.substr(0, length));
+
+    // The file under its own name, perhaps spelt otherwise, keeps the name as given.
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD fullLength =
+        GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (fullLength >= full.size()) {
+        full.resize(fullLength);
+        fullLength =
+            GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (fullLength == 0 || fullLength >= full.size()) return LastFault();
+    full.resize(fullLength);
+    if (CompareStringOrdinal(full.c_str(), -1, target.c_str(), -1, TRUE) != CSTR_EQUAL)
+        resolved = Utf8(target);
     return std::nullopt;
 }
 
-FileStatus SystemFileSystem::CopyPermissions(const std::string&, FileHandle) {
-    // A read-only file cannot be rewritten at all, so there is no attribute to carry over.
+FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandle handle) {
+    const DWORD attributes = GetFileAttributesW(Wide(model).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return LastFault();
+    // Hidden, system, archive and not-indexed stay with the file; read-only cannot be among
+    // them, since only a writable file is replaced.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO info{};  // times of zero stay as they are
+    info.FileAttributes = (attributes & kKept) != 0 ? attributes & kKept : FILE_ATTRIBUTE_NORMAL;
+    if (!SetFileInformationByHandle(ToHandle(handle), FileBasicInfo, &info, sizeof info))
+        return LastFault();
     return std::nullopt;
 }
 

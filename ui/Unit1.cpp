@@ -32,13 +32,15 @@ const QString kFolderDialogTitle = QStringLiteral("Bitte gib dein \"Half-Life\"-
 
 }  // namespace
 
-TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows)
+TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+               ShellCalls& shell)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
       choices_(choices),
-      windows_(windows) {
+      windows_(windows),
+      shell_(shell) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvens Tastenwerk 2.22"));
     setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
@@ -198,7 +200,7 @@ void TForm1::UpdateSilencerOption() {
     }
 }
 
-QString TForm1::SelectGameFolder() { return BrowseForFolder(*this, kFolderDialogTitle); }
+QString TForm1::SelectGameFolder() { return shell_.BrowseForFolder(*this, kFolderDialogTitle); }
 
 void TForm1::Button2Click() {
     const QString folder = SelectGameFolder();
@@ -212,9 +214,11 @@ void TForm1::Button4Click() {
     PrepareKeyPicker(state_, choices_, windows_);
 }
 
-void TForm1::Label3Click() { OpenLink(*this, QStringLiteral("mailto:") + ContactMailAddress); }
+void TForm1::Label3Click() {
+    shell_.OpenLink(*this, QStringLiteral("mailto:") + ContactMailAddress);
+}
 
-void TForm1::Label4Click() { OpenLink(*this, HomepageAddress); }
+void TForm1::Label4Click() { shell_.OpenLink(*this, HomepageAddress); }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // The main window has no default button: Enter presses only a focused button.

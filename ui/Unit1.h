@@ -5,6 +5,7 @@
 #include "core/user_choices.h"
 #include "core/window_side.h"
 #include "ui/clickable_label.h"
+#include "ui/shell_calls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ namespace tastenwerk {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows);
+    TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows, ShellCalls& shell);
 
     QLabel* Image1;
     QComboBox* ComboBox1;
@@ -74,6 +75,7 @@ private:
     ProgramState& state_;
     const UserChoices& choices_;
     WindowSide& windows_;
+    ShellCalls& shell_;
 };
 
 // The program's main window, created first at start-up.

@@ -45,13 +45,13 @@ void SwapWindows(QWidget& from, QWidget& to, bool centre) {
 
 void EndProgram() { QCoreApplication::quit(); }
 
-ApplicationFrame::ApplicationFrame() {
+ApplicationFrame::ApplicationFrame(ShellCalls& shell) {
     LoadPictures();
     UseClassicLook();
     // Only the frame's own rules end the program, not the last window going out of sight.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Form1 = new TForm1(state_, choices_, windows_);
+    Form1 = new TForm1(state_, choices_, windows_, shell);
     mainWindowCloseWatcher_ = std::make_unique<MainWindowCloseWatcher>();
     Form1->installEventFilter(mainWindowCloseWatcher_.get());
     Form2 = new TForm2(state_, choices_, windows_);

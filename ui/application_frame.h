@@ -3,6 +3,7 @@
 
 #include "core/program_state.h"
 #include "ui/message_box_window_side.h"
+#include "ui/shell_calls.h"
 #include "ui/window_choices.h"
 
 #include <QObject>
@@ -28,10 +29,10 @@ void SwapWindows(QWidget& from, QWidget& to, bool centre);
 void EndProgram();
 
 // Creates the three windows in start-up order around the state of the run; destroying it
-// destroys the windows.
+// destroys the windows. The main window reaches the desktop through `shell`.
 class ApplicationFrame {
 public:
-    ApplicationFrame();
+    explicit ApplicationFrame(ShellCalls& shell = DesktopShell());
     ~ApplicationFrame();
     ApplicationFrame(const ApplicationFrame&) = delete;
     ApplicationFrame& operator=(const ApplicationFrame&) = delete;

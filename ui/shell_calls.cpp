@@ -114,4 +114,23 @@ void OpenLink(QWidget&, const QString& link) { QDesktopServices::openUrl(QUrl(li
 
 #endif
 
+namespace {
+
+class Desktop final : public ShellCalls {
+public:
+    QString BrowseForFolder(QWidget& owner, const QString& title) override {
+        return tastenwerk::BrowseForFolder(owner, title);
+    }
+    void OpenLink(QWidget& owner, const QString& link) override {
+        tastenwerk::OpenLink(owner, link);
+    }
+};
+
+}  // namespace
+
+ShellCalls& DesktopShell() {
+    static Desktop desktop;
+    return desktop;
+}
+
 }  // namespace tastenwerk

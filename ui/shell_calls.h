@@ -14,6 +14,17 @@ QString BrowseForFolder(QWidget& owner, const QString& title);
 // Hands a link to the desktop's registered program; whether that works is not looked at.
 void OpenLink(QWidget& owner, const QString& link);
 
+// The two calls as the main window makes them, so that a test can stand in for the desktop.
+class ShellCalls {
+public:
+    virtual ~ShellCalls() = default;
+    virtual QString BrowseForFolder(QWidget& owner, const QString& title) = 0;
+    virtual void OpenLink(QWidget& owner, const QString& link) = 0;
+};
+
+// The desktop's own calls above.
+ShellCalls& DesktopShell();
+
 #ifndef _WIN32
 // Where the folder dialog starts: Half-Life in the first Steam library below `home` that holds
 // it, otherwise `home` itself.

@@ -1,5 +1,6 @@
 #include "core/alias_block.h"
 
+#include "core/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
@@ -129,9 +130,10 @@ TEST_F(AliasBlockTest, AnUnreadableAutoexecIsReportedWithItsPath) {
     faulty.FailNth(testing::Call::Open, 1, {FaultKind::AccessDenied, 5});
     PrepareKeyPicker(state, choices, windows, faulty);
     EXPECT_FALSE(state.AliasesPresent);
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Error, "Datei " + game.Folder() +
-                                                                "/cstrike/autoexec.cfg kann nicht "
-                                                                "ge\u00f6ffnet werden."}}));
+    EXPECT_EQ(
+        windows.boxes,
+        (std::vector<Box>{{Box::Error, "Datei " + GameFilePath(game.Folder(), "autoexec.cfg") +
+                                           " kann nicht ge\u00f6ffnet werden."}}));
 }
 
 TEST_F(AliasBlockTest, AWriteProtectedAutoexecIsRefusedButCountsAsTried) {

@@ -1,6 +1,7 @@
 #include "core/bind_workflow.h"
 
 #include "core/alias_block.h"
+#include "core/file_system.h"
 #include "core/key_table.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tastenwerk {
 namespace {
@@ -216,9 +218,9 @@ TEST_F(BindWorkflowTest, AMissingConfigIsReportedWithItsPathAndNothingIsWritten)
     ChooseKey("Button2");
     choices.Silencer = true;
     Enter();
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Error, "Datei " + game.Folder() +
-                                                                "/cstrike/config.cfg kann nicht "
-                                                                "ge\u00f6ffnet werden."}}));
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{{Box::Error, "Datei " + GameFilePath(game.Folder(), "config.cfg") +
+                                                 " kann nicht ge\u00f6ffnet werden."}}));
     EXPECT_EQ(windows.silencerCleared, 0);
     EXPECT_EQ(windows.returnedToMainWindow, 0);
     EXPECT_TRUE(game.Names().empty());
@@ -230,7 +232,7 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
     const std::string original = CrLfLines({"a", "bind \"F1\" \"old\"", "c"});
     const std::string rewritten = CrLfLines({"a", "c", kRoadLine});
     const std::string cannotOpen =
-        "Datei " + game.Folder() + "/cstrike/config.cfg kann nicht ge\u00f6ffnet werden.";
+        "Datei " + GameFilePath(game.Folder(), "config.cfg") + " kann nicht ge\u00f6ffnet werden.";
     struct Case {
         Call call;
         int n;
@@ -275,8 +277,8 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         {Call::Write, 3, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", rewritten, true},
     };
     ChooseKey("Button2");
-    const int descriptors = testing::OpenDescriptorCount();
-    for (const Case& c : cases) {
+    std::optional<int> descriptors;
+    const auto pass = [&](const Case& c) {
         SCOPED_TRACE(c.text);
         game.Write("config.cfg", original);
         std::filesystem::remove(game.File("autoexec.cfg"));
@@ -294,10 +296,17 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         EXPECT_EQ(game.Has("autoexec.cfg"), c.autoexecWritten);
         EXPECT_EQ(seen.silencerCleared, 0);
         EXPECT_EQ(seen.returnedToMainWindow, 0);
-        EXPECT_EQ(testing::OpenDescriptorCount(), descriptors);
+        if (descriptors) {
+            EXPECT_EQ(testing::OpenDescriptorCount(), *descriptors);
+        }
         for (const std::string& name : game.Names())
             EXPECT_EQ(name.find(".neu"), std::string::npos);
-    }
+    };
+    // Counted after a first pass: wine opens a few handles of its own on first use and keeps
+    // them.
+    pass(cases[0]);
+    descriptors = testing::OpenDescriptorCount();
+    for (const Case& c : cases) pass(c);
 }
 
 TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) {

@@ -116,14 +116,24 @@ TEST_F(ConfigFileTest, AFileOfAnyLengthLosesNoLine) {
 TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermissions) {
     const std::filesystem::path real = game.Cstrike() / "real.cfg";
     game.Write("real.cfg", CrLfLines({"a", "b"}));
+#ifdef _WIN32
+    ASSERT_TRUE(SetFileAttributesW(real.wstring().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    const DWORD attributes = GetFileAttributesW(real.wstring().c_str());
+#else
     std::filesystem::permissions(real, std::filesystem::perms(0640));
-    std::filesystem::create_symlink("real.cfg", game.File("config.cfg"));
+#endif
+    game.Link("config.cfg", "real.cfg");
     ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
     state.SkipLine = 1;
     ASSERT_EQ(RewriteConfigWithoutLine(state, {}, choices, files), std::nullopt);
-    EXPECT_TRUE(std::filesystem::is_symlink(game.File("config.cfg")));
+    EXPECT_TRUE(testing::SameFile(game.File("config.cfg"), real));
     EXPECT_EQ(game.Read("real.cfg"), CrLfLines({"b"}));
+#ifdef _WIN32
+    EXPECT_EQ(GetFileAttributesW(real.wstring().c_str()), attributes);
+#else
+    EXPECT_TRUE(std::filesystem::is_symlink(game.File("config.cfg")));
     EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+#endif
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "real.cfg"}));
 }
 

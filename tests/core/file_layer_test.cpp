@@ -6,7 +6,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+
+#ifdef _WIN32
+#include <chrono>
+#include <thread>
+#else
 #include <sys/resource.h>
+#endif
 
 namespace tastenwerk {
 
@@ -37,9 +43,27 @@ TEST(FaultText, NamesEveryFailureAndEndsWithAPeriodWhereDue) {
 }
 
 TEST(GameFilePath, KeepsTheFolderAsTyped) {
+#ifdef _WIN32
+    EXPECT_EQ(GameFilePath("d:\\half-life", "config.cfg"), "d:\\half-life\\cstrike\\config.cfg");
+    EXPECT_EQ(GameFilePath("d:/games/hl\\", "script.dll"), "d:/games/hl\\\\cstrike\\script.dll");
+    EXPECT_EQ(GameFilePath(" hl ", "autoexec.cfg"), " hl \\cstrike\\autoexec.cfg");
+#else
     EXPECT_EQ(GameFilePath("d:\\half-life", "config.cfg"), "d:\\half-life/cstrike/config.cfg");
     EXPECT_EQ(GameFilePath("/games/hl/", "script.dll"), "/games/hl//cstrike/script.dll");
     EXPECT_EQ(GameFilePath(" hl ", "autoexec.cfg"), " hl /cstrike/autoexec.cfg");
+#endif
+}
+
+TEST(GameFolder, LeavesNothingBehindEvenWhenWriteProtected) {
+    std::filesystem::path root;
+    {
+        testing::GameFolder game;
+        game.Write("config.cfg", "x");
+        std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
+        std::filesystem::permissions(game.Cstrike(), std::filesystem::perms(0555));
+        root = game.Cstrike().parent_path();
+    }
+    EXPECT_FALSE(std::filesystem::exists(root)) << root;
 }
 
 class SystemFileSystemTest : public ::testing::Test {
@@ -62,38 +86,54 @@ TEST_F(SystemFileSystemTest, MapsTheSystemsRefusalsToTheirFaults) {
     game.Write("locked.cfg", "x");
     std::filesystem::permissions(game.File("locked.cfg"), std::filesystem::perms(0444));
     std::filesystem::create_directory(game.File("folder.cfg"));
-    const std::string cstrike = game.Cstrike().string();
+    // Joined with the system's own separator, as the program joins them.
+    const auto path = [&](std::filesystem::path name) {
+        return (game.Cstrike() / name.make_preferred()).string();
+    };
     struct Case {
         std::string path;
         OpenMode mode;
         FileStatus fault;
     };
-    const Case cases[] = {
-        {cstrike + "/missing.cfg", OpenMode::Read, FileFault{FaultKind::FileNotFound, 2}},
-        {cstrike + "/missing.cfg", OpenMode::Append, FileFault{FaultKind::FileNotFound, 2}},
-        {cstrike + "/no/missing.cfg", OpenMode::Read, FileFault{FaultKind::PathNotFound, 3}},
-        {cstrike + "/no/missing.cfg", OpenMode::AppendOrCreate,
-         FileFault{FaultKind::PathNotFound, 3}},
-        {cstrike + "/config.cfg/x", OpenMode::Read, FileFault{FaultKind::PathNotFound, 3}},
-        {cstrike + "/folder.cfg", OpenMode::Read, FileFault{FaultKind::AccessDenied, 5}},
-        {cstrike + "/folder.cfg", OpenMode::Append, FileFault{FaultKind::AccessDenied, 5}},
-        {cstrike + "/locked.cfg", OpenMode::Append, FileFault{FaultKind::AccessDenied, 5}},
-        {cstrike + "/locked.cfg", OpenMode::Read, std::nullopt},
-        {cstrike + "/config.cfg", OpenMode::CreateNew, FileFault{FaultKind::Other, EEXIST}},
-        {cstrike + "/" + std::string(300, 'x'), OpenMode::Read,
-         FileFault{FaultKind::Other, ENAMETOOLONG}},
+    std::vector<Case> cases = {
+        {path("missing.cfg"), OpenMode::Read, FileFault{FaultKind::FileNotFound, 2}},
+        {path("missing.cfg"), OpenMode::Append, FileFault{FaultKind::FileNotFound, 2}},
+        {path("no/missing.cfg"), OpenMode::Read, FileFault{FaultKind::PathNotFound, 3}},
+        {path("no/missing.cfg"), OpenMode::AppendOrCreate, FileFault{FaultKind::PathNotFound, 3}},
+        {path("config.cfg/x"), OpenMode::Read, FileFault{FaultKind::PathNotFound, 3}},
+        {path("folder.cfg"), OpenMode::Read, FileFault{FaultKind::AccessDenied, 5}},
+        {path("folder.cfg"), OpenMode::Append, FileFault{FaultKind::AccessDenied, 5}},
+        {path("locked.cfg"), OpenMode::Append, FileFault{FaultKind::AccessDenied, 5}},
+        {path("locked.cfg"), OpenMode::AppendOrCreate, FileFault{FaultKind::AccessDenied, 5}},
+        {path("locked.cfg"), OpenMode::Read, std::nullopt},
+#ifdef _WIN32
+        {path("config.cfg"), OpenMode::CreateNew, FileFault{FaultKind::Other, ERROR_FILE_EXISTS}},
+#else
+        {path("config.cfg"), OpenMode::CreateNew, FileFault{FaultKind::Other, EEXIST}},
+        {path(std::string(300, 'x')), OpenMode::Read, FileFault{FaultKind::Other, ENAMETOOLONG}},
+#endif
     };
     for (const Case& c : cases) EXPECT_EQ(OpenAndClose(c.path, c.mode), c.fault) << c.path;
-    EXPECT_FALSE(files.Exists(cstrike + "/folder.cfg"));
-    EXPECT_TRUE(files.Exists(cstrike + "/locked.cfg"));
+    EXPECT_FALSE(files.Exists(path("folder.cfg")));
+    EXPECT_TRUE(files.Exists(path("locked.cfg")));
 }
 
 TEST_F(SystemFileSystemTest, AFullDiskIsReportedAsSuch) {
+#ifdef _WIN32
+    // Wine shows the host's devices on its Z: drive; Windows itself has no always-full file.
+    const std::string full = "Z:\\dev\\full";
+    if (testing::HostPath(full).empty()) GTEST_SKIP() << "no always-full device outside wine";
+#else
+    const std::string full = "/dev/full";
+#endif
     FileHandle handle;
-    ASSERT_EQ(files.Open("/dev/full", OpenMode::Append, handle), std::nullopt);
+    ASSERT_EQ(files.Open(full, OpenMode::Append, handle), std::nullopt);
     EXPECT_EQ(files.Write(handle, "bind", 4), (FileFault{FaultKind::DiskFull, 101}));
     EXPECT_EQ(files.Close(handle), std::nullopt);
 }
+
+#ifndef _WIN32
+// Windows sets no per-process limit on open handles that a test could lower.
 
 // Opens `path` while the process may hold no further descriptor. Nothing but the open itself
 // runs under the lowered limit, and the object was used before it, since the sanitizers' first
@@ -119,6 +159,8 @@ TEST_F(SystemFileSystemTest, RunningOutOfDescriptorsIsReportedAsSuch) {
               (FileFault{FaultKind::TooManyOpenFiles, 4}));
 }
 
+#endif
+
 TEST_F(SystemFileSystemTest, ReplacingAMissingFileCreatesIt) {
     const std::string path = game.File("config.cfg").string();
     ASSERT_EQ(ReplaceFileContent(files, path, "neu\r\n"), std::nullopt);
@@ -134,6 +176,75 @@ TEST_F(SystemFileSystemTest, ReplacingSkipsALeftoverNewFile) {
     EXPECT_EQ(game.Read("config.cfg.neu"), "leftover");
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "config.cfg.neu"}));
 }
+
+#ifdef _WIN32
+
+TEST_F(SystemFileSystemTest, ReplacingKeepsTheFilesAttributes) {
+    game.Write("config.cfg", "alt\r\n");
+    const std::wstring config = game.File("config.cfg").wstring();
+    ASSERT_TRUE(SetFileAttributesW(config.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    const DWORD attributes = GetFileAttributesW(config.c_str());
+    ASSERT_EQ(ReplaceFileContent(files, game.File("config.cfg").string(), "neu\r\n"), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), "neu\r\n");
+    EXPECT_EQ(GetFileAttributesW(config.c_str()), attributes);
+}
+
+// Holds config.cfg open as another program would, with these rights, sharing read and write.
+class OtherProgram {
+public:
+    OtherProgram(const std::filesystem::path& path, DWORD access)
+        : file_(CreateFileW(path.wstring().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        EXPECT_NE(file_, INVALID_HANDLE_VALUE) << path;
+    }
+    ~OtherProgram() { Release(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void Release() {
+        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+        file_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE file_;
+};
+
+TEST_F(SystemFileSystemTest, AFileInUseIsToldFromAWriteProtectedOne) {
+    const std::string config = game.File("config.cfg").string();
+    game.Write("config.cfg", "alt\r\n");
+    {
+        // Reading along: appending works, replacing finds the file in use.
+        OtherProgram reader(game.File("config.cfg"), GENERIC_READ);
+        EXPECT_EQ(AppendToFile(files, config, "a\r\n", OpenMode::Append), std::nullopt);
+        EXPECT_EQ(ReplaceFileContent(files, config, "neu\r\n"),
+                  (FileFault{FaultKind::Other, ERROR_SHARING_VIOLATION}));
+    }
+    {
+        OtherProgram writer(game.File("config.cfg"), GENERIC_READ | GENERIC_WRITE);
+        EXPECT_EQ(AppendToFile(files, config, "b\r\n", OpenMode::Append),
+                  (FileFault{FaultKind::Other, ERROR_SHARING_VIOLATION}));
+    }
+    EXPECT_EQ(FaultText(FileFault{FaultKind::Other, ERROR_SHARING_VIOLATION}), "E/A-Fehler 32");
+    EXPECT_EQ(game.Read("config.cfg"), "alt\r\na\r\n");
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+}
+
+TEST_F(SystemFileSystemTest, AFileInUseForAMomentIsWaitedFor) {
+    const std::string config = game.File("config.cfg").string();
+    game.Write("config.cfg", "alt\r\n");
+    OtherProgram reader(game.File("config.cfg"), GENERIC_READ);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader.Release();
+    });
+    const FileStatus replaced = ReplaceFileContent(files, config, "neu\r\n");
+    release.join();
+    EXPECT_EQ(replaced, std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), "neu\r\n");
+}
+
+#endif
 
 }  // namespace
 }  // namespace tastenwerk

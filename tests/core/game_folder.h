@@ -1,28 +1,104 @@
 // A fresh temporary game folder with its cstrike folder, removed again after the test.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace tastenwerk::testing {
+
+#ifdef _WIN32
+// Wine makes no symbolic links of its own but follows the host's; there the host's programs
+// make and look at them. Null on Windows itself.
+inline std::string HostPath(const std::filesystem::path& path) {
+    using ToUnix = char*(CDECL*)(LPCWSTR);
+    const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    if (toUnix == nullptr) return {};
+    char* unix = toUnix(path.wstring().c_str());
+    if (unix == nullptr) throw std::runtime_error("no host path for " + path.string());
+    std::string result = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return result;
+}
+
+// Starts a host program with these arguments and waits for it; wine tells no exit code of a
+// host program, so the caller looks at what it made.
+inline void RunOnHost(const std::string& program, const std::string& arguments) {
+    std::string commandLine = program + " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        throw std::runtime_error("cannot run " + program);
+    if (process.hProcess != nullptr) {
+        WaitForSingleObject(process.hProcess, 10000);
+        CloseHandle(process.hProcess);
+    }
+    if (process.hThread != nullptr) CloseHandle(process.hThread);
+}
+#endif
+
+// True when both paths lead to one and the same file, through links or not.
+inline bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+#ifdef _WIN32
+    const auto identity = [](const std::filesystem::path& path) {
+        BY_HANDLE_FILE_INFORMATION info{};
+        const HANDLE file = CreateFileW(
+            path.wstring().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path.string());
+        const BOOL known = GetFileInformationByHandle(file, &info);
+        CloseHandle(file);
+        if (!known) throw std::runtime_error("no identity for " + path.string());
+        return std::tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+    };
+    return identity(a) == identity(b);
+#else
+    return std::filesystem::equivalent(a, b);
+#endif
+}
 
 class GameFolder {
 public:
     GameFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tastenwerk-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
+        // A folder that did not exist before: create_directory says whether it made it.
+        std::random_device seed;
+        std::mt19937_64 names(seed());
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; root_.empty(); ++attempt) {
+            if (attempt == 100) throw std::runtime_error("no fresh temporary folder");
+            const std::filesystem::path candidate =
+                temp / ("tastenwerk-" + std::to_string(names()));
+            if (std::filesystem::create_directory(candidate)) root_ = candidate;
+        }
         std::filesystem::create_directory(root_ / "cstrike");
     }
     ~GameFolder() {
+#ifdef _WIN32
+        for (const std::string& link : hostLinks_) {
+            RunOnHost("/bin/rm", "-f \"" + link + "\"");
+        }
+#endif
+        // Write-protected folders and files (the read-only attribute on Windows) would stay.
         std::error_code ignored;
-        std::filesystem::permissions(Cstrike(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        MakeWritable(root_, ignored);
+        std::filesystem::recursive_directory_iterator entry(root_, ignored), end;
+        while (!ignored && entry != end) {
+            if (!entry->is_symlink(ignored)) MakeWritable(entry->path(), ignored);
+            entry.increment(ignored);
+        }
         std::filesystem::remove_all(root_, ignored);
     }
     GameFolder(const GameFolder&) = delete;
@@ -36,6 +112,27 @@ public:
         std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
         out << bytes;
         ASSERT_TRUE(out.good()) << name;
+    }
+    // Makes cstrike/`name` a symbolic link to `target`, taken relative to cstrike/.
+    void Link(const std::string& name, const std::string& target) {
+#ifdef _WIN32
+        // Wine cannot remove such a link itself, so the host removes it again.
+        if (const std::string hostLink = HostPath(File(name)); !hostLink.empty()) {
+            RunOnHost("/bin/ln", "-s \"" + target + "\" \"" + hostLink + "\"");
+            hostLinks_.push_back(hostLink);
+            for (int wait = 0; !std::filesystem::exists(File(name)); ++wait) {
+                if (wait == 100) throw std::runtime_error("ln made no " + hostLink);
+                Sleep(100);
+            }
+            return;
+        }
+        if (!CreateSymbolicLinkW(File(name).wstring().c_str(),
+                                 std::filesystem::path(target).wstring().c_str(),
+                                 SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+            throw std::runtime_error("CreateSymbolicLinkW failed for " + name);
+#else
+        std::filesystem::create_symlink(target, File(name));
+#endif
     }
     bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
     std::string Read(const std::string& name) const {
@@ -53,7 +150,15 @@ public:
     }
 
 private:
+    static void MakeWritable(const std::filesystem::path& path, std::error_code& error) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, error);
+    }
+
     std::filesystem::path root_;
+#ifdef _WIN32
+    std::vector<std::string> hostLinks_;
+#endif
 };
 
 // Lines joined with CR LF after each, as the program writes them.
@@ -63,12 +168,22 @@ inline std::string CrLfLines(std::initializer_list<std::string> lines) {
     return text;
 }
 
-// The number of descriptors this process holds open.
+// The number of files and other system objects this process holds open.
 inline int OpenDescriptorCount() {
+#ifdef _WIN32
+    // Asks for every handle value in turn: wine answers GetProcessHandleCount with 0.
+    int count = 0;
+    for (ULONG_PTR value = 4; value < 0x4000; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+    }
+    return count;
+#else
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
+#endif
 }
 
 }  // namespace tastenwerk::testing

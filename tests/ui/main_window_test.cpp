@@ -1,20 +1,16 @@
 // The main window: its controls, the slot rule, the silencer option, the folder dialog, the
 // links, and the choices it hands the core.
 #include "core/buy_command.h"
-#include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 #include "ui/link_addresses.h"
 #include "ui/window_choices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 using namespace tastenwerk;
 
@@ -23,13 +19,23 @@ namespace {
 const QString kSlotHint = QStringLiteral(
     "Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
 
-// Receives the links that the window hands to the desktop.
-class LinkCatcher : public QObject {
-    Q_OBJECT
+// Stands in for the desktop: records what the window asks of it and answers with `folder`.
+class RecordingShell : public ShellCalls {
 public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
+    struct Call {
+        QWidget* owner;
+        QString text;  // the dialog's title, or the link
+        bool operator==(const Call&) const = default;
+    };
+    QString folder;  // empty: the dialog is cancelled
+    QList<Call> dialogs;
+    QList<Call> links;
+
+    QString BrowseForFolder(QWidget& owner, const QString& title) override {
+        dialogs << Call{&owner, title};
+        return folder;
+    }
+    void OpenLink(QWidget& owner, const QString& link) override { links << Call{&owner, link}; }
 };
 
 QString FocusName() {
@@ -44,7 +50,10 @@ QString FocusName() {
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { program_ = std::make_unique<RunningProgram>(); }
+    void init() {
+        shell_ = RecordingShell();
+        program_ = std::make_unique<RunningProgram>(shell_);
+    }
     void cleanup() { program_.reset(); }
 
     // Left, top, width and height; -1 for a size that follows the control's text.
@@ -247,8 +256,8 @@ private slots:
         QCOMPARE(choices.TeamOnly(), true);
     }
 
-    // The folder dialog: its title, folders only, not started at the field's text; a chosen
-    // folder replaces the field's whole text, cancelling leaves it.
+    // The folder dialog is asked for with its title, over the main window; a chosen folder
+    // replaces the field's whole text, cancelling leaves it.
     void folderDialog_data() {
         QTest::addColumn<bool>("choose");
         QTest::newRow("chosen") << true;
@@ -258,41 +267,21 @@ private slots:
         QFETCH(bool, choose);
         const QString before = program_->GameFolder() + QStringLiteral("/cstrike");
         Form1->Edit2->setText(before);
-        QString title;
-        QString startedIn;
-        bool foldersOnly = false;
-        ModalScript answers({[&](QDialog* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            if (!files) return;
-            title = files->windowTitle();
-            startedIn = files->directory().absolutePath();
-            foldersOnly = files->fileMode() == QFileDialog::Directory &&
-                          files->testOption(QFileDialog::ShowDirsOnly);
-            if (choose) {
-                files->selectFile(program_->GameFolder());
-                dialog->accept();
-            } else {
-                files->reject();
-            }
-        }});
+        shell_.folder = choose ? program_->GameFolder() : QString();
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-        QCOMPARE(answers.seen.size(), 1);
-        QCOMPARE(title, QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !"));
-        QVERIFY(foldersOnly);
-        QVERIFY(startedIn != before);
+        QCOMPARE(shell_.dialogs,
+                 (QList<RecordingShell::Call>{
+                     {Form1, QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !")}}));
         QCOMPARE(Form1->Edit2->text(), choose ? program_->GameFolder() : before);
     }
 
     void links_openMailAndHomepage() {
-        LinkCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QUrl(HomepageAddress).scheme(), &catcher, "open");
         QTest::mouseClick(Form1->Label3, Qt::LeftButton);
         QTest::mouseClick(Form1->Label4, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        QDesktopServices::unsetUrlHandler(QUrl(HomepageAddress).scheme());
-        QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:") + ContactMailAddress),
-                                              QUrl(HomepageAddress)}));
+        QCOMPARE(shell_.links, (QList<RecordingShell::Call>{
+                                   {Form1, QStringLiteral("mailto:") + ContactMailAddress},
+                                   {Form1, HomepageAddress}}));
+        QVERIFY(shell_.dialogs.isEmpty());
     }
 
     void keyboard_enterOnAFocusedButtonPressesIt() {
@@ -304,6 +293,7 @@ private slots:
     }
 
 private:
+    RecordingShell shell_;
     std::unique_ptr<RunningProgram> program_;
 };
 

@@ -29,8 +29,8 @@ inline QWidget* KeyButton(int number) {
 
 class RunningProgram {
 public:
-    RunningProgram() {
-        frame_ = std::make_unique<tastenwerk::ApplicationFrame>();
+    explicit RunningProgram(tastenwerk::ShellCalls& shell = tastenwerk::DesktopShell()) {
+        frame_ = std::make_unique<tastenwerk::ApplicationFrame>(shell);
         frame_->ShowMainWindow();
         QDir(game_.path()).mkdir(QStringLiteral("cstrike"));
     }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds Tastenwerk for 64-bit Windows on Debian 12 and runs every core and window test under
+# wine without a display; ends with dist/tastenwerk-windows-x64.zip and the setup program
+# dist/tastenwerk-windows-x64-setup.exe. Installs what is missing, and cross-builds the Qt it
+# needs once into a cache outside the checkout (see scripts/windows_qt.sh).
+#
+# Environment: TASTENWERK_CACHE (where Qt and the default wine prefix go),
+# TASTENWERK_QT_JOBS (jobs for the Qt build, default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+packages=(cmake ninja-build dpkg-dev perl qt6-base-dev googletest g++-mingw-w64-x86-64-posix
+          mingw-w64-x86-64-dev wine wine64 fonts-wine nsis zip unzip)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q
+    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+qt=$(scripts/windows_qt.sh | tail -n1)
+
+build=$root/build-windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DTASTENWERK_BUILD_UI=ON
+cmake --build "$build" --parallel "$(nproc)"
+
+# One wine prefix per build tree, made before the tests start, and one wine server kept
+# running for all of them: a server that is just shutting down can fail the next start.
+export WINEPREFIX=$build/wine
+export WINEDEBUG=-all
+wineserver --kill 2>/dev/null || true  # one left over from an interrupted run
+# wineboot complains about the 32-bit half of wine, which these programs do not need; the
+# prefix is ready once its server has written the registry and ended.
+WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wineboot --init || true
+wineserver --wait
+[ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
+wineserver --persistent
+trap 'wineserver --kill || true' EXIT
+# The first program also starts wine's services, which stay for the server's lifetime and keep
+# the output of the program that started them open: let that be a program whose output nobody
+# waits for, not a test that ctest reads.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+mkdir -p dist
+rm -f dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe
+(cd "$build" && cpack -G ZIP -B "$build/packages" && cpack -G NSIS -B "$build/packages")
+cp "$build/packages/tastenwerk-windows-x64.zip" dist/
+cp "$build/packages/tastenwerk-windows-x64.exe" dist/tastenwerk-windows-x64-setup.exe
+echo "Windows build: $(ls dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe)"
