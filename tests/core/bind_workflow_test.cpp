@@ -331,8 +331,8 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
     const std::string block = testing::WholeAliasBlock();
     const Case cases[] = {
         // The load, under the folder lock too.
-        {Call::Lock, 1, {FaultKind::Other, 11}, cannotOpen, original, {}, false},
         {Call::Open, 1, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}, false},
+        {Call::Lock, 1, {FaultKind::Other, 11}, cannotOpen, original, {}, false},
         {Call::Read,
          1,
          {FaultKind::ReadPastEnd, 100},
@@ -389,8 +389,8 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         for (const std::string& name : game.Names())
             EXPECT_EQ(name.find(".neu"), std::string::npos);
     };
-    // Counted after a first pass: wine opens a few handles of its own on first use and keeps
-    // them.
+    // Counted after a first pass, which takes the folder lock: wine opens a few handles of its
+    // own on first use, the table of named objects among them, and keeps them.
     pass(cases[0]);
     descriptors = testing::OpenDescriptorCount();
     for (const Case& c : cases) pass(c);
