@@ -2,7 +2,9 @@
 #include "core/alias_block.h"
 
 #include "core/file_operations.h"
+#include "core/folder_lock.h"
 #include "core/line_rule.h"
+#include "core/whole_file_read.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,37 +54,45 @@ OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices
                                  FileSystem& files) {
     const std::string path = AutoexecPath(choices);
     if (!files.Exists(path)) return std::nullopt;
-    ReadResult read = ReadWholeFile(files, path);
-    if (!read.Opened) return CannotOpen(path);
-    if (read.Fault) return FailureOf(*read.Fault);
-    const std::vector<std::string> lines = SplitLines(read.Content);
-    if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
-        state.AliasesPresent = true;
-    return std::nullopt;
+    return WhileFolderLockedForReading(files, path, [&] {
+        return WithFileInMemory(path, [&]() -> OperationResult {
+            std::string content;
+            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
+            const std::vector<std::string> lines = SplitLines(content);
+            if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
+                state.AliasesPresent = true;
+            return std::nullopt;
+        });
+    });
 }
 
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
                                 FileSystem& files) {
     const std::string path = AutoexecPath(choices);
     const auto all = [](std::string_view) { return true; };
-    if (!state.AliasesPresent) {
-        // Set first: the block is attempted once per run, whatever happens to the file.
-        state.AliasesPresent = true;
-        return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
-    }
-    // The block is known from an earlier bind, maybe in another game folder: add only the alias
-    // lines that this file lacks, and leave a file that holds them all untouched.
-    if (!files.Exists(path))
-        return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
-    ReadResult read = ReadWholeFile(files, path);
-    if (!read.Opened) return CannotOpen(path);
-    if (read.Fault) return FailureOf(*read.Fault);
-    const std::vector<std::string> lines = SplitLines(read.Content);
-    const std::string missing = AliasLinesWhere([&lines](std::string_view alias) {
-        return std::find(lines.begin(), lines.end(), alias) == lines.end();
+    // Set first: the block is attempted once per run, whatever happens to the file.
+    const bool known = state.AliasesPresent;
+    state.AliasesPresent = true;
+    return WhileFolderLocked(files, path, [&] {
+        return WithFileInMemory(path, [&]() -> OperationResult {
+            if (!files.Exists(path))
+                return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
+            std::string content;
+            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
+            const std::vector<std::string> lines = SplitLines(content);
+            // The whole block, unless it is known from an earlier bind (maybe in another game
+            // folder) or another copy of the program has just written it: then only the alias
+            // lines that this file lacks, and nothing for a file that holds them all.
+            const bool marked = std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end();
+            if (!known && !marked)
+                return Append(path, AliasLinesWhere(all), OpenMode::Append, files);
+            const std::string missing = AliasLinesWhere([&lines](std::string_view alias) {
+                return std::find(lines.begin(), lines.end(), alias) == lines.end();
+            });
+            if (missing.empty()) return std::nullopt;
+            return Append(path, missing, OpenMode::Append, files);
+        });
     });
-    if (missing.empty()) return std::nullopt;
-    return Append(path, missing, OpenMode::Append, files);
 }
 
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows,

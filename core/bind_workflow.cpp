@@ -1,6 +1,7 @@
 // One pass of "Script eintragen lassen": checks, replace questions, command, files, messages.
 #include "core/bind_workflow.h"
 
+#include "core/autoexec_binds.h"
 #include "core/buy_command.h"
 #include "core/config_binds.h"
 #include "core/game_version.h"
@@ -21,22 +22,35 @@ constexpr std::string_view kChatBreaksOut =
     "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten.";
 constexpr std::string_view kChatUnknownCharacters =
     "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt.";
+constexpr std::string_view kChatControlCharacters =
+    "Der Spruch darf keine Steuerzeichen enthalten.";
+constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen.";
+constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
 
-// The chat command in the game's 8-bit text, or the refusal to show instead. A double quote
-// would end the bind's quoted command, a semicolon or a line break would start a console
-// command of its own, so none of them may reach config.cfg.
+// The chat command in the game's 8-bit text, or the refusal to show instead: only a text that
+// the game says as typed may be bound. A double quote would end the bind's quoted command, a
+// semicolon or a line break would start a console command of its own; any other control
+// character would reach config.cfg, where a NUL ends the game's reading of the file; a text
+// of blanks says nothing, one that begins with // is taken for a comment, and a bind line
+// longer than the game's console line is cut off.
 struct ChatCommand {
     std::string Command;
     std::string_view Refusal;
 };
 
-ChatCommand MakeChatCommand(const UserChoices& choices) {
+ChatCommand MakeChatCommand(const UserChoices& choices, std::string_view key) {
     const std::string text = choices.ChatText();
-    if (text.empty()) return {{}, kNoChatText};
+    const std::size_t said = text.find_first_not_of(' ');
+    if (said == std::string::npos) return {{}, kNoChatText};
     if (text.find_first_of("\";\r\n") != std::string::npos) return {{}, kChatBreaksOut};
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {{}, kChatControlCharacters};
+    if (text.compare(said, 2, "//") == 0) return {{}, kChatComment};
     const std::optional<std::string> encoded = Utf8ToWindows1252(text);
     if (!encoded) return {{}, kChatUnknownCharacters};
-    return {(choices.TeamOnly() ? "say_team " : "say ") + *encoded, {}};
+    std::string command = (choices.TeamOnly() ? "say_team " : "say ") + *encoded;
+    if (BindLine(key, command).size() + 1 > kGameLineLimit) return {{}, kChatTooLong};
+    return {std::move(command), {}};
 }
 
 // Empties Command and builds it afresh from the choices of this moment. False, after showing
@@ -48,13 +62,32 @@ bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& w
         BuildBuyCommand(state, choices, version);
         return true;
     }
-    ChatCommand chat = MakeChatCommand(choices);
+    ChatCommand chat = MakeChatCommand(choices, state.BoundKey);
     if (!chat.Refusal.empty()) {
         windows.ShowInformation(std::string(chat.Refusal));
         return false;
     }
     state.Command = std::move(chat.Command);
     return true;
+}
+
+// Asks about every bind of the key in autoexec.cfg, which the game runs after config.cfg, so
+// that such a bind does not override the new one; each one answered yes is taken out.
+OperationResult ReplaceAutoexecBinds(const ProgramState& state, const UserChoices& choices,
+                                     FileSystem& files, WindowSide& windows) {
+    std::vector<std::string> lines;
+    if (OperationResult failure = LoadAutoexecLines(choices, files, lines)) return failure;
+    std::size_t taken = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!LineBindsKeyForGame(lines[n], state.BoundKey)) continue;
+        if (!windows.AskReplace(std::string(kReplaceQuestion))) continue;
+        bool removed = false;
+        if (OperationResult failure =
+                RemoveAutoexecLine(choices, files, lines[n], n - taken, removed))
+            return failure;
+        if (removed) ++taken;
+    }
+    return std::nullopt;
 }
 
 // The pass up to the swap back; a failure ends it at once.
@@ -67,7 +100,8 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     const bool chatLine = choices.BindMode() != 0;
     // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {
-        if (std::string_view refusal = MakeChatCommand(choices).Refusal; !refusal.empty()) {
+        if (std::string_view refusal = MakeChatCommand(choices, state.BoundKey).Refusal;
+            !refusal.empty()) {
             windows.ShowInformation(std::string(refusal));
             return std::nullopt;
         }
@@ -79,19 +113,17 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     state.Command.clear();
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
+    if (OperationResult failure = ReplaceAutoexecBinds(state, choices, files, windows))
+        return failure;
 
-    // Every line answered yes stays out of every later rewrite of this pass.
-    std::vector<std::int32_t> replaced;
+    ConfigEdits edits;
     for (std::int32_t n = 1; n <= state.ConfigLineCount; ++n) {
         if (!LineHasBindFor(state.ConfigLines[static_cast<std::size_t>(n - 1)], state.BoundKey))
             continue;
         if (windows.AskReplace(std::string(kReplaceQuestion))) {
             state.SkipLine = n;
             if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
-            if (OperationResult failure = RewriteConfigWithoutLine(state, replaced, choices, files))
-                return failure;
-            replaced.push_back(n);
-            if (OperationResult failure = AppendBindLine(state, choices, files, windows))
+            if (OperationResult failure = ReplaceBindLine(state, edits, choices, files, windows))
                 return failure;
         }
         state.BindFound = true;

@@ -8,8 +8,8 @@
 #include "core/user_choices.h"
 #include "core/window_side.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,14 +24,25 @@ std::string BindLine(std::string_view key, std::string_view command);
 // Reads config.cfg into ConfigLines and ConfigLineCount; the file is never changed.
 OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
-// Writes config.cfg anew from the loaded lines, each ending with CR LF, leaving out line SkipLine
-// and the lines in `replacedBefore` (numbers counted from 1, earlier replacements of this pass).
-OperationResult RewriteConfigWithoutLine(const ProgramState& state,
-                                         std::span<const std::int32_t> replacedBefore,
-                                         const UserChoices& choices, FileSystem& files);
+// What one pass has changed in config.cfg so far, to find lines at their place afterwards.
+struct ConfigEdits {
+    std::int32_t Taken = 0;        // loaded lines that this pass took out of the file
+    std::string OwnBindLine;       // the bind line this pass wrote last; empty for none
+    std::size_t OwnBindPlace = 0;  // its line number in the file it wrote, counted from 0
+};
+
+// The replacement of loaded line SkipLine, in one step under the folder's lock: config.cfg is
+// read as it is now, and the line (found by its text, at its place if it is still there), the
+// bind line this pass wrote before, if any, and nothing else are taken out; the new bind line
+// for BoundKey and Command (none for an empty Command) goes at the end, every line ends with
+// CR LF, and the result replaces the file. A line that has gone meanwhile leaves nothing to
+// take out. Then, as AppendBindLine, the alias block and the thank-you.
+OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
+                                FileSystem& files, WindowSide& windows);
 
 // Appends the bind line for BoundKey and Command (when Command is not empty) to the existing
-// config.cfg, makes sure the alias block is in autoexec.cfg, then thanks the user.
+// config.cfg under the folder's lock, makes sure the alias block is in autoexec.cfg, then
+// thanks the user.
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows);
 

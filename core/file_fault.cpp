@@ -17,6 +17,7 @@ std::string FaultText(const FileFault& fault) {
             return "Versuch hinter dem Dateiende zu lesen";
         case FaultKind::DiskFull:
             return "Zu wenig Speicherplatz";
+        case FaultKind::AlreadyExists:
         case FaultKind::Other:
             break;
     }

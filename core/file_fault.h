@@ -12,12 +12,13 @@ enum class FaultKind {
     AccessDenied,      // 5
     ReadPastEnd,       // 100
     DiskFull,          // 101: also a write that wrote fewer bytes than asked
+    AlreadyExists,     // a file to be created exists; shown as a number like Other
     Other,             // any other system code, shown as a number
 };
 
 struct FileFault {
     FaultKind Kind = FaultKind::Other;
-    int Code = 0;  // the system's own code; shown only for FaultKind::Other
+    int Code = 0;  // the system's own code; shown only for Other and AlreadyExists
     bool operator==(const FileFault&) const = default;
 };
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace tastenwerk {
 namespace {
@@ -27,12 +29,19 @@ ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t
     result.Opened = true;
     std::array<char, 16384> buffer{};
     FileStatus fault;
-    while (result.Content.size() < limit) {
-        const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
-        std::size_t read = 0;
-        if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
-        result.Content.append(buffer.data(), read);
+    try {
+        while (result.Content.size() < limit) {
+            const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
+            std::size_t read = 0;
+            if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
+            result.Content.append(buffer.data(), read);
+        }
+    } catch (const std::bad_alloc&) {
+        result.TooLarge = true;
+    } catch (const std::length_error&) {
+        result.TooLarge = true;
     }
+    if (result.TooLarge) std::string().swap(result.Content);
     result.Fault = CloseAfter(files, handle, fault);
     return result;
 }
@@ -41,14 +50,18 @@ FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_
                         OpenMode mode) {
     FileHandle handle;
     if (FileStatus fault = files.Open(path, mode, handle)) return fault;
-    FileStatus fault;
-    if (!text.empty()) {
-        std::optional<char> last;
-        fault = files.LastByte(handle, last);
-        if (!fault && last && *last != '\r' && *last != '\n')
-            fault = files.Write(handle, "\r\n", 2);
-        if (!fault) fault = files.Write(handle, text.data(), text.size());
-    }
+    if (text.empty()) return files.Close(handle);
+    std::uint64_t length = 0;
+    std::optional<char> last;
+    FileStatus fault = files.Size(handle, length);
+    if (!fault) fault = files.LastByte(handle, last);
+    if (fault) return CloseAfter(files, handle, fault);
+    if (last && *last != '\r' && *last != '\n') fault = files.Write(handle, "\r\n", 2);
+    if (!fault) fault = files.Write(handle, text.data(), text.size());
+    // No half line stays behind: cut the file back to what it was. Should that fail too, the
+    // write's fault is still the one reported.
+    if (fault) static_cast<void>(files.Truncate(handle, length));
+    if (!fault) fault = files.Flush(handle);
     return CloseAfter(files, handle, fault);
 }
 
@@ -63,17 +76,26 @@ FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
     if (FileStatus fault = files.Open(target, OpenMode::AppendOrCreate, handle)) return fault;
     if (FileStatus fault = files.Close(handle)) return fault;
 
+    // The new file's name is the first free one, taken by creating it: whatever holds a name
+    // already, a leftover file, a folder or a dangling link, only moves on to the next.
     std::string fresh = target + ".neu";
-    for (int n = 1; files.Exists(fresh); ++n) fresh = target + ".neu" + std::to_string(n);
-    if (FileStatus fault = files.Open(fresh, OpenMode::CreateNew, handle)) return fault;
+    for (int n = 1;; ++n) {
+        FileStatus fault = files.Open(fresh, OpenMode::CreateNew, handle);
+        if (!fault) break;
+        if (fault->Kind != FaultKind::AlreadyExists) return fault;
+        fresh = target + ".neu" + std::to_string(n);
+    }
 
     FileStatus fault = files.CopyPermissions(target, handle);
     if (!fault) fault = files.Write(handle, content.data(), content.size());
     if (!fault) fault = files.Flush(handle);
     fault = CloseAfter(files, handle, fault);
     if (!fault) fault = files.Rename(fresh, target);
-    if (fault) files.Remove(fresh);  // the new file only; the old one is untouched
-    return fault;
+    if (fault) {
+        static_cast<void>(files.Remove(fresh));  // the new file only; the old one is untouched
+        return fault;
+    }
+    return files.FlushFolderOf(target);
 }
 
 }  // namespace tastenwerk

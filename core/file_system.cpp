@@ -8,11 +8,15 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <cwchar>
 #else
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -66,6 +70,9 @@ FileFault FaultFromSystem(DWORD code) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             return {FaultKind::DiskFull, 101};
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return {FaultKind::AlreadyExists, static_cast<int>(code)};
         default:
             return {FaultKind::Other, static_cast<int>(code)};
     }
@@ -143,7 +150,8 @@ FileStatus SystemFileSystem::Remove(const std::string& path) {
 }
 
 FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHandle& handle) {
-    // Others may read the file while it is open, but not write it.
+    // Others may read the file while it is open, but not write it. Opening does not wait on
+    // Windows: a busy pipe or a device refuses at once.
     DWORD access = GENERIC_READ;
     DWORD disposition = OPEN_EXISTING;
     switch (mode) {
@@ -163,13 +171,26 @@ FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHa
             disposition = CREATE_NEW;
             break;
     }
+    const std::wstring wide = Wide(path);
     HANDLE file = INVALID_HANDLE_VALUE;
     RetriedWhileInUse([&] {
-        file = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+        file = CreateFileW(wide.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         return file != INVALID_HANDLE_VALUE;
     });
-    if (file == INVALID_HANDLE_VALUE) return LastFault();
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        // A folder or a link of that name refuses creation as access denied: the name is taken.
+        if (mode == OpenMode::CreateNew && code == ERROR_ACCESS_DENIED &&
+            GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return FileFault{FaultKind::AlreadyExists, static_cast<int>(ERROR_FILE_EXISTS)};
+        return FaultFromSystem(code);
+    }
+    // Only a file on a disk counts: a console, a printer port or a pipe is no game file.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return FileFault{FaultKind::AccessDenied, 5};
+    }
     if (mode == OpenMode::Append || mode == OpenMode::AppendOrCreate) {
         if (!SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
             const FileStatus fault = LastFault();
@@ -243,6 +264,66 @@ FileStatus SystemFileSystem::LastByte(FileHandle handle, std::optional<char>& la
     return std::nullopt;
 }
 
+FileStatus SystemFileSystem::Size(FileHandle handle, std::uint64_t& size) {
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(ToHandle(handle), &length)) return LastFault();
+    size = static_cast<std::uint64_t>(length.QuadPart);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Truncate(FileHandle handle, std::uint64_t size) {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(size);
+    if (!SetFilePointerEx(ToHandle(handle), position, nullptr, FILE_BEGIN)) return LastFault();
+    if (!SetEndOfFile(ToHandle(handle))) return LastFault();
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::FlushFolderOf(const std::string&) {
+    // Rename moves with MOVEFILE_WRITE_THROUGH, which returns only once the folder's new entry
+    // is on the disk; there is nothing left to flush.
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::LockFolderOf(const std::string& path, FileHandle& lock) {
+    // Windows locks no byte range of a folder, so the lock is a named mutex that stands for the
+    // folder: named after the volume and the folder's file index, it is the same for every path
+    // that leads there. The system releases it when its holder ends, also by a crash.
+    const std::wstring folder = std::filesystem::path(Wide(path)).parent_path().wstring();
+    const HANDLE handle = CreateFileW(folder.empty() ? L"." : folder.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return LastFault();
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info);
+    const FileStatus fault = known ? std::nullopt : LastFault();
+    CloseHandle(handle);
+    if (fault) return fault;
+    wchar_t name[64];
+    std::swprintf(name, 64, L"Local\\tastenwerk-%08lx-%08lx%08lx",
+                  static_cast<unsigned long>(info.dwVolumeSerialNumber),
+                  static_cast<unsigned long>(info.nFileIndexHigh),
+                  static_cast<unsigned long>(info.nFileIndexLow));
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
+    if (mutex == nullptr) return LastFault();
+    // WAIT_ABANDONED: the last holder ended without releasing it; the lock is ours all the same.
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        const FileStatus failed = LastFault();
+        CloseHandle(mutex);
+        return failed;
+    }
+    lock.Value = reinterpret_cast<long long>(mutex);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Unlock(FileHandle lock) {
+    FileStatus fault;
+    if (!ReleaseMutex(ToHandle(lock))) fault = LastFault();
+    if (!CloseHandle(ToHandle(lock)) && !fault) fault = LastFault();
+    return fault;
+}
+
 FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& resolved) {
     resolved = path;
     const std::wstring given = Wide(path);
@@ -292,6 +373,37 @@ FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandl
     info.FileAttributes = (attributes & kKept) != 0 ? attributes & kKept : FILE_ATTRIBUTE_NORMAL;
     if (!SetFileInformationByHandle(ToHandle(handle), FileBasicInfo, &info, sizeof info))
         return LastFault();
+
+    // The owner and group too. Setting them needs the right to change the owner, which a game
+    // folder may not grant (modify rights do not), and only a process with the restore
+    // privilege may give a file to someone else: where either is missing, the new file stays
+    // the writer's, as any file it makes.
+    const HANDLE owning = ReOpenFile(ToHandle(handle), READ_CONTROL | WRITE_OWNER,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (owning == INVALID_HANDLE_VALUE) {
+        if (GetLastError() == ERROR_ACCESS_DENIED) return std::nullopt;
+        return LastFault();
+    }
+    PSID owner = nullptr;
+    PSID group = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    DWORD result = GetNamedSecurityInfoW(Wide(model).c_str(), SE_FILE_OBJECT,
+                                         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION,
+                                         &owner, &group, nullptr, nullptr, &descriptor);
+    if (result == ERROR_SUCCESS) {
+        result = SetSecurityInfo(owning, SE_FILE_OBJECT,
+                                 OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, owner,
+                                 group, nullptr, nullptr);
+        if (result == ERROR_INVALID_OWNER || result == ERROR_PRIVILEGE_NOT_HELD)
+            result = SetSecurityInfo(owning, SE_FILE_OBJECT, GROUP_SECURITY_INFORMATION, nullptr,
+                                     group, nullptr, nullptr);
+        if (result == ERROR_INVALID_OWNER || result == ERROR_INVALID_PRIMARY_GROUP ||
+            result == ERROR_PRIVILEGE_NOT_HELD)
+            result = ERROR_SUCCESS;
+        LocalFree(descriptor);
+    }
+    CloseHandle(owning);
+    if (result != ERROR_SUCCESS) return FaultFromSystem(result);
     return std::nullopt;
 }
 
@@ -321,7 +433,10 @@ FileFault FaultFromErrno(int error, const std::string& path) {
             return {FaultKind::AccessDenied, 5};
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
             return {FaultKind::DiskFull, 101};
+        case EEXIST:
+            return {FaultKind::AlreadyExists, EEXIST};
         default:
             return {FaultKind::Other, error};
     }
@@ -358,7 +473,9 @@ FileStatus SystemFileSystem::Remove(const std::string& path) {
 }
 
 FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHandle& handle) {
-    int flags = O_CLOEXEC;
+    // O_NONBLOCK keeps a FIFO without a writer, or a device, from holding up the open; it is
+    // cleared again once the file has shown to be a regular one.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
         case OpenMode::Read:
             flags |= O_RDONLY;
@@ -376,10 +493,18 @@ FileStatus SystemFileSystem::Open(const std::string& path, OpenMode mode, FileHa
     do {
         fd = open(path.c_str(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return FaultFromErrno(errno, path);
+    // ENXIO: a FIFO without a reader or a device without its hardware, neither of them a file.
+    if (fd < 0) return errno == ENXIO ? kAccessDenied : FaultFromErrno(errno, path);
     struct stat info {};
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const FileFault fault = S_ISDIR(info.st_mode) ? kAccessDenied : FaultFromErrno(errno, path);
+    FileStatus fault;
+    if (fstat(fd, &info) != 0)
+        fault = FaultFromErrno(errno, path);
+    else if (!S_ISREG(info.st_mode))
+        fault = kAccessDenied;
+    else if (const int status = fcntl(fd, F_GETFL);
+             status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        fault = FaultFromErrno(errno, path);
+    if (fault) {
         close(fd);
         return fault;
     }
@@ -439,6 +564,59 @@ FileStatus SystemFileSystem::LastByte(FileHandle handle, std::optional<char>& la
     return std::nullopt;
 }
 
+FileStatus SystemFileSystem::Size(FileHandle handle, std::uint64_t& size) {
+    struct stat info {};
+    if (fstat(ToFd(handle), &info) != 0) return FaultFromErrno(errno);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Truncate(FileHandle handle, std::uint64_t size) {
+    int result;
+    do {
+        result = ftruncate(ToFd(handle), static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) return FaultFromErrno(errno);
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::FlushFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FaultFromErrno(errno, path);
+    // A file system that cannot flush a folder (EINVAL) makes its renames lasting by itself.
+    FileStatus fault;
+    if (fsync(fd) != 0 && errno != EINVAL) fault = FaultFromErrno(errno);
+    if (close(fd) != 0 && !fault && errno != EINTR) fault = FaultFromErrno(errno);
+    return fault;
+}
+
+FileStatus SystemFileSystem::LockFolderOf(const std::string& path, FileHandle& lock) {
+    // flock on the folder itself: the rename that replaces a file in it leaves the folder as it
+    // is, so every copy of the program locks the same thing.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FaultFromErrno(errno, path);
+    int result;
+    do {
+        result = flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const FileFault fault = FaultFromErrno(errno);
+        close(fd);
+        return fault;
+    }
+    lock.Value = fd;
+    return std::nullopt;
+}
+
+FileStatus SystemFileSystem::Unlock(FileHandle lock) {
+    FileStatus fault;
+    if (flock(ToFd(lock), LOCK_UN) != 0) fault = FaultFromErrno(errno);
+    if (close(ToFd(lock)) != 0 && !fault && errno != EINTR) fault = FaultFromErrno(errno);
+    return fault;
+}
+
 FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& resolved) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
@@ -455,6 +633,14 @@ FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& r
 FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandle handle) {
     struct stat info {};
     if (stat(model.c_str(), &info) != 0) return FaultFromErrno(errno, model);
+    // Owner and group first, since changing them may clear set-id bits. Root may give the file
+    // to anybody; another user may keep the group when it is one of theirs, and otherwise the
+    // new file stays theirs, as any file they write does.
+    if (fchown(ToFd(handle), info.st_uid, info.st_gid) != 0) {
+        if (errno != EPERM) return FaultFromErrno(errno);
+        if (fchown(ToFd(handle), static_cast<uid_t>(-1), info.st_gid) != 0 && errno != EPERM)
+            return FaultFromErrno(errno);
+    }
     if (fchmod(ToFd(handle), info.st_mode & 07777) != 0) return FaultFromErrno(errno);
     return std::nullopt;
 }

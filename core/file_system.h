@@ -4,6 +4,7 @@
 #include "core/file_fault.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,10 @@ public:
     // True for an existing file that is not a folder.
     virtual bool Exists(const std::string& path) = 0;
     virtual FileStatus Remove(const std::string& path) = 0;
-    // Fails with AccessDenied on a folder, and when writing a file that has no write permission.
+    // Never waits: a pipe or device opens at once or not at all. Only a regular file, also one
+    // reached through a link, is opened; anything else fails with AccessDenied, as a folder does
+    // and a file without write permission when writing. CreateNew on a name that is taken, by
+    // whatever, fails with AlreadyExists.
     virtual FileStatus Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
     // Reads up to size bytes; 0 bytes read means the end of the file.
     virtual FileStatus Read(FileHandle handle, char* buffer, std::size_t size,
@@ -44,9 +48,21 @@ public:
     virtual FileStatus Rename(const std::string& from, const std::string& to) = 0;
     // The last byte of an open file, or nothing for an empty file.
     virtual FileStatus LastByte(FileHandle handle, std::optional<char>& last) = 0;
+    // The length of an open file in bytes.
+    virtual FileStatus Size(FileHandle handle, std::uint64_t& size) = 0;
+    // Cuts an open file back to `size` bytes.
+    virtual FileStatus Truncate(FileHandle handle, std::uint64_t size) = 0;
+    // Forces the folder holding `path` to the disk, so that a rename in it is lasting.
+    virtual FileStatus FlushFolderOf(const std::string& path) = 0;
+    // Waits for the advisory lock of the folder holding `path` and holds it in `lock` until
+    // Unlock. Every copy of the program takes it before it reads a game file to change it; the
+    // system drops it when the holder ends, also when it crashes.
+    virtual FileStatus LockFolderOf(const std::string& path, FileHandle& lock) = 0;
+    virtual FileStatus Unlock(FileHandle lock) = 0;
     // The path of the file itself when `path` is a symbolic link, else `path`.
     virtual FileStatus ResolveLink(const std::string& path, std::string& resolved) = 0;
-    // Gives the open file `handle` the permission bits of the file at `model`.
+    // Gives the open file `handle` the permission bits of the file at `model`, and its owner and
+    // group as far as the process may set them.
     virtual FileStatus CopyPermissions(const std::string& model, FileHandle handle) = 0;
 };
 
@@ -62,6 +78,11 @@ public:
     FileStatus Close(FileHandle handle) override;
     FileStatus Rename(const std::string& from, const std::string& to) override;
     FileStatus LastByte(FileHandle handle, std::optional<char>& last) override;
+    FileStatus Size(FileHandle handle, std::uint64_t& size) override;
+    FileStatus Truncate(FileHandle handle, std::uint64_t size) override;
+    FileStatus FlushFolderOf(const std::string& path) override;
+    FileStatus LockFolderOf(const std::string& path, FileHandle& lock) override;
+    FileStatus Unlock(FileHandle lock) override;
     FileStatus ResolveLink(const std::string& path, std::string& resolved) override;
     FileStatus CopyPermissions(const std::string& model, FileHandle handle) override;
 };

@@ -9,4 +9,8 @@ Failure CannotOpen(const std::string& path) {
     return Failure{"Datei " + path + " kann nicht ge\u00f6ffnet werden"};
 }
 
+Failure TooLargeToRead(const std::string& path) {
+    return Failure{"Datei " + path + " ist zu gro\u00df und kann nicht gelesen werden"};
+}
+
 }  // namespace tastenwerk

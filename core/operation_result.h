@@ -22,4 +22,7 @@ Failure FailureOf(const FileFault& fault);
 // A whole-file read that could not open the file at `path`.
 Failure CannotOpen(const std::string& path);
 
+// A whole-file read of `path` whose content did not fit into memory.
+Failure TooLargeToRead(const std::string& path);
+
 }  // namespace tastenwerk

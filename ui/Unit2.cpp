@@ -182,6 +182,9 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     Edit1 = Place(new QLineEdit(QStringLiteral("Hallo Leute"), this), "Edit1", 480, 238, 281, 21);
     Edit1->setAccessibleName(QStringLiteral("Spruch"));
     Edit1->hide();
+    // No longer than a chat line the game can take; the pass refuses what is too long for the
+    // chosen key and mode.
+    Edit1->setMaxLength(static_cast<int>(tastenwerk::kLongestChatText));
 
     BitBtn2 = Place(new QPushButton(QStringLiteral("Script eintragen lassen"), this), "BitBtn2",
                     488, 272, 145, 33);

@@ -9,9 +9,14 @@
 #include "tests/core/recording_window_side.h"
 #include "tests/core/whole_alias_block.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace tastenwerk {
 namespace {
@@ -78,6 +83,9 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
     const std::string breaksOut =
         "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten.";
     const std::string unknown = "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt.";
+    const std::string control = "Der Spruch darf keine Steuerzeichen enthalten.";
+    const std::string comment = "Der Spruch darf nicht mit // anfangen.";
+    const std::string tooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
     const Case cases[] = {
         {"no key, buy mode", false, 0, "Hallo Leute", noKey},
         {"no key, chat mode", false, 1, "", noKey},
@@ -87,6 +95,16 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
         {"line feed", true, 1, "hi\nquit", breaksOut},
         {"carriage return", true, 1, "hi\rquit", breaksOut},
         {"cyrillic", true, 1, "\u043f\u0440\u0438\u0432\u0435\u0442", unknown},
+        {"blanks only", true, 1, "   ", "Auf welche Taste willst du denn den Bind legen?"},
+        {"NUL", true, 1, std::string("gg\0wp", 5), control},
+        {"tab", true, 1, "gg\twp", control},
+        {"unit separator", true, 1, "gg\x1f", control},
+        {"delete", true, 1, "gg\x7f", control},
+        {"comment", true, 1, "// gg", comment},
+        {"comment after blanks", true, 1, "  //gg", comment},
+        // F1 and "say ": the bind line and its CR take 17 bytes besides the text.
+        {"one byte over the game's line", true, 1, std::string(1007, 'x'), tooLong},
+        {"over it in the game's bytes", true, 1, "\u00fc" + std::string(1006, 'x'), tooLong},
     };
     for (const Case& c : cases) {
         ProgramState fresh;
@@ -116,8 +134,10 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         {1, true, "Hallo Leute", "bind \"F2\" \"say_team Hallo Leute\""},
         {1, false, "Hallo Leute", "bind \"F2\" \"say Hallo Leute\""},
         {1, false, "Gr\u00fc\u00dfe", "bind \"F2\" \"say \x47\x72\xfc\xdf\x65\""},
-        {1, false, "   ", "bind \"F2\" \"say    \""},
         {7, false, "gg", "bind \"F2\" \"say gg\""},
+        {1, false, "gg // wp", "bind \"F2\" \"say gg // wp\""},
+        {1, false, "  gg", "bind \"F2\" \"say   gg\""},
+        {1, false, std::string(1006, 'x'), "bind \"F2\" \"say " + std::string(1006, 'x') + "\""},
     };
     ChooseKey("Button3");
     for (const Case& c : cases) {
@@ -134,6 +154,71 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
     }
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
+
+// The game runs autoexec.cfg after config.cfg: a bind of the key there would override the new
+// one, so each is asked about first, and one answered yes is taken out with every other byte of
+// the file kept.
+TEST_F(BindWorkflowTest, BindsOfTheKeyInAutoexecAreAskedAboutFirst) {
+    const std::string autoexec = "echo start\nBIND f1 kill\r  bind \"F1\" \"+jump\"\r\nexec x.cfg";
+    struct Case {
+        std::deque<bool> answers;
+        std::string autoexecAfter;
+    };
+    const Case cases[] = {
+        {{true, true}, "echo start\nexec x.cfg"},
+        {{false, true}, "echo start\nBIND f1 kill\rexec x.cfg"},
+        {{false, false}, autoexec},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        game.Write("config.cfg", CrLfLines({"a"}));
+        game.Write("autoexec.cfg", autoexec);
+        testing::RecordingWindowSide seen;
+        seen.answers = c.answers;
+        state.AliasesPresent = true;
+        EnterScript(state, choices, seen, files);
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{kQuestionBox, kQuestionBox, kThanksBox}));
+        EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"a", kRoadLine}));
+        EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexecAfter + "\r\n" + testing::WholeAliasBlock());
+    }
+}
+
+#ifndef _WIN32
+// A full disk in the middle of the bind line or of the alias lines, made real by the process's
+// file size limit: the file is cut back to its old length and the failure shown.
+TEST_F(BindWorkflowTest, AnAppendThatFailsPartWayLeavesNoHalfLine) {
+    const std::string config = CrLfLines({"name \"x\""});
+    const std::string autoexec = CrLfLines({std::string(150, 'e')});
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        std::string configAfter;
+    };
+    const Case cases[] = {
+        {"in the bind line", 60, config},
+        {"in the alias lines", 300, config + kRoadLine + "\r\n"},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        game.Write("config.cfg", config);
+        game.Write("autoexec.cfg", autoexec);
+        testing::RecordingWindowSide seen;
+        ProgramState fresh = state;
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{c.limit, saved.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        EnterScript(fresh, choices, seen, files);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Error, "Zu wenig Speicherplatz."}}))
+            << c.name;
+        EXPECT_EQ(game.Read("config.cfg"), c.configAfter) << c.name;
+        EXPECT_EQ(game.Read("autoexec.cfg"), autoexec) << c.name;
+    }
+}
+#endif
 
 // Ten lines; lines 3 and 7 bind F1, line 5 binds it after a blank and so is no bind of F1.
 std::vector<std::string> TenLines() {
@@ -227,7 +312,8 @@ TEST_F(BindWorkflowTest, AMissingConfigIsReportedWithItsPathAndNothingIsWritten)
 }
 
 // Each failure the table of file errors names, produced where a pass meets it: config.cfg holds
-// three lines with F1 bound on line 2 and the user answers yes.
+// three lines with F1 bound on line 2 and the user answers yes. Whatever fails, config.cfg holds
+// either the old bind or the new one, never neither, and no half line stays anywhere.
 TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
     const std::string original = CrLfLines({"a", "bind \"F1\" \"old\"", "c"});
     const std::string rewritten = CrLfLines({"a", "c", kRoadLine});
@@ -239,42 +325,40 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         FileFault fault;
         std::string text;
         std::string configAfter;
-        bool autoexecWritten;
+        std::optional<std::string> autoexecAfter;
         bool asked = true;
     };
+    const std::string block = testing::WholeAliasBlock();
     const Case cases[] = {
-        {Call::Open, 1, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, false, false},
+        // The load, under the folder lock too.
+        {Call::Open, 1, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}, false},
+        {Call::Lock, 1, {FaultKind::Other, 11}, cannotOpen, original, {}, false},
         {Call::Read,
          1,
          {FaultKind::ReadPastEnd, 100},
          "Versuch hinter dem Dateiende zu lesen.",
          original,
-         false,
+         {},
          false},
+        // The replacement: lock, read again, write the new file, rename, flush the folder.
+        {Call::Lock, 2, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
+        {Call::Open, 2, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}},
         {Call::Open,
-         2,
+         3,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
-         false},
-        {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, false},
-        {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, false},
-        {Call::Close, 3, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, false},
-        {Call::Rename, 1, {FaultKind::Other, 18}, "E/A-Fehler 18.", original, false},
-        {Call::Open,
-         4,
-         {FaultKind::FileNotFound, 2},
-         "Datei nicht gefunden.",
-         CrLfLines({"a", "c"}),
-         false},
-        {Call::Open,
-         4,
-         {FaultKind::PathNotFound, 3},
-         "Ung\u00fcltiger Dateiname.",
-         CrLfLines({"a", "c"}),
-         false},
-        {Call::Open, 5, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", rewritten, false},
-        {Call::Write, 3, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", rewritten, true},
+         {}},
+        {Call::Open, 4, {FaultKind::PathNotFound, 3}, "Ung\u00fcltiger Dateiname.", original, {}},
+        {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
+        {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
+        {Call::Close, 4, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
+        {Call::Rename, 1, {FaultKind::Other, 18}, "E/A-Fehler 18.", original, {}},
+        {Call::FlushFolder, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, {}},
+        // The alias block.
+        {Call::Open, 5, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", rewritten, {}},
+        {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", rewritten, ""},
+        {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, block},
     };
     ChooseKey("Button2");
     std::optional<int> descriptors;
@@ -293,7 +377,10 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         if (c.asked) expected.insert(expected.begin(), kQuestionBox);
         EXPECT_EQ(seen.boxes, expected);
         EXPECT_EQ(game.Read("config.cfg"), c.configAfter);
-        EXPECT_EQ(game.Has("autoexec.cfg"), c.autoexecWritten);
+        EXPECT_EQ(game.Has("autoexec.cfg"), c.autoexecAfter.has_value());
+        if (c.autoexecAfter) {
+            EXPECT_EQ(game.Read("autoexec.cfg"), *c.autoexecAfter);
+        }
         EXPECT_EQ(seen.silencerCleared, 0);
         EXPECT_EQ(seen.returnedToMainWindow, 0);
         if (descriptors) {
@@ -302,11 +389,22 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         for (const std::string& name : game.Names())
             EXPECT_EQ(name.find(".neu"), std::string::npos);
     };
-    // Counted after a first pass: wine opens a few handles of its own on first use and keeps
-    // them.
+    // Counted after a first pass, which takes the folder lock: wine opens a few handles of its
+    // own on first use, the table of named objects among them, and keeps them.
     pass(cases[0]);
     descriptors = testing::OpenDescriptorCount();
     for (const Case& c : cases) pass(c);
+}
+
+// The append when no bind was found is forced to the disk before the thank-you.
+TEST_F(BindWorkflowTest, AnAppendThatCannotBeForcedToTheDiskIsNoSuccess) {
+    game.Write("config.cfg", CrLfLines({"a"}));
+    ChooseKey("Button2");
+    testing::FaultInjectingFileSystem faulty;
+    faulty.FailNth(Call::Flush, 1, {FaultKind::Other, 5});
+    EnterScript(state, choices, windows, faulty);
+    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Error, "E/A-Fehler 5."}}));
+    EXPECT_FALSE(game.Has("autoexec.cfg"));
 }
 
 TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) {

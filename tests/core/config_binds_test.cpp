@@ -45,14 +45,18 @@ TEST(BindLine, PutsKeyAndCommandInUnchanged) {
 
 class ConfigFileTest : public ::testing::Test {
 protected:
-    ConfigFileTest() { choices.Folder = game.Folder(); }
+    ConfigFileTest() {
+        choices.Folder = game.Folder();
+        state.BoundKey = "F1";
+    }
 
-    // Loads config.cfg holding `content`, then rewrites it without `skip`.
+    // Loads config.cfg holding `content`, then replaces line `skip` without a new bind line.
     std::string LoadAndRewrite(const std::string& content, std::int32_t skip) {
         game.Write("config.cfg", content);
         EXPECT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
         state.SkipLine = skip;
-        EXPECT_EQ(RewriteConfigWithoutLine(state, {}, choices, files), std::nullopt);
+        ConfigEdits edits;
+        EXPECT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
         return game.Read("config.cfg");
     }
 
@@ -75,7 +79,7 @@ TEST_F(ConfigFileTest, RewriteLeavesOutOneLineAndEndsEveryLineWithCrLf) {
         {5, CrLfLines({"a", "b", "c", "d"})},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadAndRewrite(file, c.skip), c.expected) << c.skip;
-    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
 TEST_F(ConfigFileTest, RewriteKeepsEveryByteOfTheLines) {
@@ -83,13 +87,56 @@ TEST_F(ConfigFileTest, RewriteKeepsEveryByteOfTheLines) {
     EXPECT_EQ(LoadAndRewrite(lines + "bind \"F1\" \"x\"\r\n", 5), lines);
 }
 
-TEST_F(ConfigFileTest, RewriteLeavesOutEarlierReplacementsToo) {
-    game.Write("config.cfg", CrLfLines({"1", "2", "3", "4", "5"}));
+// The replacement writes the rest of the file and the new bind line into one new file: one
+// yes is one step, and a later yes of the same pass takes out the bind line of the earlier one.
+TEST_F(ConfigFileTest, EachReplacementWritesTheNewBindLineInTheSameStep) {
+    game.Write("config.cfg", CrLfLines({"1", "bind \"F1\" \"a\"", "3", "bind \"F1\" \"b\"", "5"}));
     ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    ConfigEdits edits;
+    state.Command = "say eins";
+    state.SkipLine = 2;
+    ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"),
+              CrLfLines({"1", "3", "bind \"F1\" \"b\"", "5", "bind \"F1\" \"say eins\""}));
+    state.Command = "say zwei";
     state.SkipLine = 4;
-    const std::int32_t earlier[] = {2};
-    ASSERT_EQ(RewriteConfigWithoutLine(state, earlier, choices, files), std::nullopt);
-    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"1", "3", "5"}));
+    ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"1", "3", "5", "bind \"F1\" \"say zwei\""}));
+    EXPECT_EQ(windows.boxes, (std::vector<Box>(2, {Box::Information, testing::kThanks})));
+}
+
+// config.cfg as loaded, then as another program left it before the answer; line 3 of the loaded
+// file is replaced by F1 "say neu".
+TEST_F(ConfigFileTest, AReplacementKeepsWhatAnotherProgramWroteMeanwhile) {
+    const std::string alt = "bind \"F1\" \"alt\"";
+    const std::string neu = "bind \"F1\" \"say neu\"";
+    const std::string loaded = CrLfLines({"a", "b", alt, "d"});
+    struct Case {
+        const char* name;
+        std::string meanwhile;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"unchanged", loaded, CrLfLines({"a", "b", "d", neu})},
+        {"a line appended", loaded + "sensitivity 7.5\n",
+         CrLfLines({"a", "b", "d", "sensitivity 7.5", neu})},
+        {"a line put in above", "x\n" + loaded, CrLfLines({"x", "a", "b", "d", neu})},
+        {"the answered line gone", CrLfLines({"a", "b", "d"}), CrLfLines({"a", "b", "d", neu})},
+        {"the line twice, one at its place", CrLfLines({alt, "b", alt, "d"}),
+         CrLfLines({alt, "b", "d", neu})},
+        {"rewritten with LF", "a\nb\n" + alt + "\n", CrLfLines({"a", "b", neu})},
+        {"emptied", "", CrLfLines({neu})},
+    };
+    state.Command = "say neu";
+    for (const Case& c : cases) {
+        game.Write("config.cfg", loaded);
+        ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+        game.Write("config.cfg", c.meanwhile);
+        state.SkipLine = 3;
+        ConfigEdits edits;
+        ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt) << c.name;
+        EXPECT_EQ(game.Read("config.cfg"), c.expected) << c.name;
+    }
 }
 
 TEST_F(ConfigFileTest, LoadCountsLinesAndKeepsOlderEntriesAboveTheCount) {
@@ -125,7 +172,8 @@ TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermiss
     game.Link("config.cfg", "real.cfg");
     ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
     state.SkipLine = 1;
-    ASSERT_EQ(RewriteConfigWithoutLine(state, {}, choices, files), std::nullopt);
+    ConfigEdits edits;
+    ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
     EXPECT_TRUE(testing::SameFile(game.File("config.cfg"), real));
     EXPECT_EQ(game.Read("real.cfg"), CrLfLines({"b"}));
 #ifdef _WIN32
@@ -134,7 +182,7 @@ TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermiss
     EXPECT_TRUE(std::filesystem::is_symlink(game.File("config.cfg")));
     EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
 #endif
-    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "real.cfg"}));
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg", "real.cfg"}));
 }
 
 TEST_F(ConfigFileTest, WriteProtectedFileIsNeitherRewrittenNorAppended) {
@@ -143,7 +191,8 @@ TEST_F(ConfigFileTest, WriteProtectedFileIsNeitherRewrittenNorAppended) {
     std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
     ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
     state.SkipLine = 2;
-    EXPECT_EQ(RewriteConfigWithoutLine(state, {}, choices, files),
+    ConfigEdits edits;
+    EXPECT_EQ(ReplaceBindLine(state, edits, choices, files, windows),
               (Failure{"Dateizugriff verweigert"}));
     state.Command = "say x";
     state.BoundKey = "F2";

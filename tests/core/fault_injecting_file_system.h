@@ -1,6 +1,7 @@
 // The real file system, except that chosen calls fail: the n-th open, read, write, flush,
-// close, rename or remove gives the fault it was told to give. A failing write writes half of
-// its bytes first, as a disk that fills up does; a failing close still releases the file.
+// close, rename, remove, folder flush or lock gives the fault it was told to give. A failing write
+// writes half of its bytes first, as a disk that fills up does; a failing close still releases the
+// file.
 #pragma once
 
 #include "core/file_system.h"
@@ -10,7 +11,7 @@
 
 namespace tastenwerk::testing {
 
-enum class Call { Open, Read, Write, Flush, Close, Rename, Remove };
+enum class Call { Open, Read, Write, Flush, Close, Rename, Remove, FlushFolder, Lock };
 
 class FaultInjectingFileSystem final : public FileSystem {
 public:
@@ -57,6 +58,21 @@ public:
     FileStatus LastByte(FileHandle handle, std::optional<char>& last) override {
         return real_.LastByte(handle, last);
     }
+    FileStatus Size(FileHandle handle, std::uint64_t& size) override {
+        return real_.Size(handle, size);
+    }
+    FileStatus Truncate(FileHandle handle, std::uint64_t size) override {
+        return real_.Truncate(handle, size);
+    }
+    FileStatus FlushFolderOf(const std::string& path) override {
+        if (FileStatus fault = Planned(Call::FlushFolder)) return fault;
+        return real_.FlushFolderOf(path);
+    }
+    FileStatus LockFolderOf(const std::string& path, FileHandle& lock) override {
+        if (FileStatus fault = Planned(Call::Lock)) return fault;
+        return real_.LockFolderOf(path, lock);
+    }
+    FileStatus Unlock(FileHandle lock) override { return real_.Unlock(lock); }
     FileStatus ResolveLink(const std::string& path, std::string& resolved) override {
         return real_.ResolveLink(path, resolved);
     }

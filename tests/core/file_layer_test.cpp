@@ -1,17 +1,24 @@
 #include "core/file_fault.h"
 #include "core/file_operations.h"
 #include "core/file_system.h"
+#include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/game_folder.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
-
-#ifdef _WIN32
-#include <chrono>
 #include <thread>
-#else
+
+#ifndef _WIN32
+#include "tests/core/bounded_child.h"
+
+#include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace tastenwerk {
@@ -86,6 +93,9 @@ TEST_F(SystemFileSystemTest, MapsTheSystemsRefusalsToTheirFaults) {
     game.Write("locked.cfg", "x");
     std::filesystem::permissions(game.File("locked.cfg"), std::filesystem::perms(0444));
     std::filesystem::create_directory(game.File("folder.cfg"));
+#ifndef _WIN32
+    std::filesystem::create_symlink("nowhere.cfg", game.File("dangling.cfg"));
+#endif
     // Joined with the system's own separator, as the program joins them.
     const auto path = [&](std::filesystem::path name) {
         return (game.Cstrike() / name.make_preferred()).string();
@@ -107,9 +117,14 @@ TEST_F(SystemFileSystemTest, MapsTheSystemsRefusalsToTheirFaults) {
         {path("locked.cfg"), OpenMode::AppendOrCreate, FileFault{FaultKind::AccessDenied, 5}},
         {path("locked.cfg"), OpenMode::Read, std::nullopt},
 #ifdef _WIN32
-        {path("config.cfg"), OpenMode::CreateNew, FileFault{FaultKind::Other, ERROR_FILE_EXISTS}},
+        {path("config.cfg"), OpenMode::CreateNew,
+         FileFault{FaultKind::AlreadyExists, ERROR_FILE_EXISTS}},
+        {path("folder.cfg"), OpenMode::CreateNew,
+         FileFault{FaultKind::AlreadyExists, ERROR_FILE_EXISTS}},
 #else
-        {path("config.cfg"), OpenMode::CreateNew, FileFault{FaultKind::Other, EEXIST}},
+        {path("config.cfg"), OpenMode::CreateNew, FileFault{FaultKind::AlreadyExists, EEXIST}},
+        {path("folder.cfg"), OpenMode::CreateNew, FileFault{FaultKind::AlreadyExists, EEXIST}},
+        {path("dangling.cfg"), OpenMode::CreateNew, FileFault{FaultKind::AlreadyExists, EEXIST}},
         {path(std::string(300, 'x')), OpenMode::Read, FileFault{FaultKind::Other, ENAMETOOLONG}},
 #endif
     };
@@ -118,19 +133,47 @@ TEST_F(SystemFileSystemTest, MapsTheSystemsRefusalsToTheirFaults) {
     EXPECT_TRUE(files.Exists(path("locked.cfg")));
 }
 
-TEST_F(SystemFileSystemTest, AFullDiskIsReportedAsSuch) {
 #ifdef _WIN32
-    // Wine shows the host's devices on its Z: drive; Windows itself has no always-full file.
-    const std::string full = "Z:\\dev\\full";
-    if (testing::HostPath(full).empty()) GTEST_SKIP() << "no always-full device outside wine";
-#else
-    const std::string full = "/dev/full";
-#endif
-    FileHandle handle;
-    ASSERT_EQ(files.Open(full, OpenMode::Append, handle), std::nullopt);
-    EXPECT_EQ(files.Write(handle, "bind", 4), (FileFault{FaultKind::DiskFull, 101}));
-    EXPECT_EQ(files.Close(handle), std::nullopt);
+// Windows has no file size limit per process to fill a disk on demand: the write that fails
+// after half of its bytes is injected.
+TEST_F(SystemFileSystemTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+    game.Write("config.cfg", "name \"x\"");
+    testing::FaultInjectingFileSystem faulty;
+    faulty.FailNth(testing::Call::Write, 2, {FaultKind::DiskFull, 112});
+    EXPECT_EQ(AppendToFile(faulty, game.File("config.cfg").string(), std::string(100, 'y'),
+                           OpenMode::Append),
+              (FileFault{FaultKind::DiskFull, 112}));
+    EXPECT_EQ(game.Read("config.cfg"), "name \"x\"");
 }
+#else
+// A write beyond the process's file size limit fails part-way, as on a full disk: the append
+// is cut back to the file's old length and reported as a full disk.
+TEST_F(SystemFileSystemTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+    struct Case {
+        std::string before;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"name \"x\"\r\n", "bind \"F1\" \"say " + std::string(100, 'x') + "\"\r\n"},
+        {"no line break at the end", std::string(100, 'y') + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        game.Write("config.cfg", c.before);
+        const rlimit tight{c.before.size() + 20, RLIM_INFINITY};
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const FileStatus fault =
+            AppendToFile(files, game.File("config.cfg").string(), c.text, OpenMode::Append);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(fault, (FileFault{FaultKind::DiskFull, 101})) << c.before;
+        EXPECT_EQ(game.Read("config.cfg"), c.before);
+    }
+}
+
+#endif
 
 #ifndef _WIN32
 // Windows sets no per-process limit on open handles that a test could lower.
@@ -168,14 +211,109 @@ TEST_F(SystemFileSystemTest, ReplacingAMissingFileCreatesIt) {
     EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
 }
 
-TEST_F(SystemFileSystemTest, ReplacingSkipsALeftoverNewFile) {
-    game.Write("config.cfg", "alt\r\n");
-    game.Write("config.cfg.neu", "leftover");
-    ASSERT_EQ(ReplaceFileContent(files, game.File("config.cfg").string(), "neu\r\n"), std::nullopt);
-    EXPECT_EQ(game.Read("config.cfg"), "neu\r\n");
-    EXPECT_EQ(game.Read("config.cfg.neu"), "leftover");
-    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "config.cfg.neu"}));
+// Whatever holds the first name for the new file only moves it on to the next free one.
+TEST_F(SystemFileSystemTest, ReplacingPassesOverWhateverHoldsTheNewFilesName) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"a leftover file",
+         [&] { game.Write("config.cfg.neu", "leftover"); },
+         {"config.cfg", "config.cfg.neu"}},
+#ifndef _WIN32
+        {"a dangling link",
+         [&] { std::filesystem::create_symlink("nowhere", game.File("config.cfg.neu")); },
+         {"config.cfg", "config.cfg.neu"}},
+#endif
+        {"a folder and the next name's file",
+         [&] {
+             std::filesystem::create_directory(game.File("config.cfg.neu"));
+             game.Write("config.cfg.neu1", "leftover");
+         },
+         {"config.cfg", "config.cfg.neu", "config.cfg.neu1"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : game.Names()) std::filesystem::remove(game.File(name));
+        game.Write("config.cfg", "alt\r\n");
+        c.make();
+        EXPECT_EQ(ReplaceFileContent(files, game.File("config.cfg").string(), "neu\r\n"),
+                  std::nullopt)
+            << c.name;
+        EXPECT_EQ(game.Read("config.cfg"), "neu\r\n") << c.name;
+        EXPECT_EQ(game.Names(), c.names) << c.name;
+    }
 }
+
+#ifndef _WIN32
+// A game folder of another user, edited by root, stays that user's.
+TEST_F(SystemFileSystemTest, ReplacingKeepsOwnerGroupAndPermissions) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string path = game.File("config.cfg").string();
+    game.Write("config.cfg", "alt\r\n");
+    ASSERT_EQ(chown(path.c_str(), 1000, 1001), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(ReplaceFileContent(files, path, "neu\r\n"), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 1000u);
+    EXPECT_EQ(info.st_gid, 1001u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(game.Read("config.cfg"), "neu\r\n");
+}
+
+#endif
+
+// The folder lock holds off a second holder until it is released.
+TEST_F(SystemFileSystemTest, TheFolderLockHoldsOffASecondHolder) {
+    const std::string path = game.File("config.cfg").string();
+    FileHandle first;
+    ASSERT_EQ(files.LockFolderOf(path, first), std::nullopt);
+    std::atomic<bool> taken = false;
+    std::thread second([&] {
+        SystemFileSystem others;
+        FileHandle lock;
+        EXPECT_EQ(others.LockFolderOf(path, lock), std::nullopt);
+        taken = true;
+        EXPECT_EQ(others.Unlock(lock), std::nullopt);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(taken);
+    ASSERT_EQ(files.Unlock(first), std::nullopt);
+    second.join();
+    EXPECT_TRUE(taken);
+}
+
+#ifndef _WIN32
+// A holder that dies releases the lock: a crashed copy of the program leaves none behind.
+TEST_F(SystemFileSystemTest, TheFolderLockDiesWithItsHolder) {
+    const std::string path = game.File("config.cfg").string();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FileHandle lock;
+        if (SystemFileSystem().LockFolderOf(path, lock)) _exit(1);
+        static_cast<void>(write(ready[1], "x", 1));
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(testing::InBoundedChild([&] {
+                  FileHandle lock;
+                  SystemFileSystem again;
+                  return again.LockFolderOf(path, lock) ? "locked out" : "taken";
+              }),
+              "taken");
+}
+#endif
 
 #ifdef _WIN32
 

@@ -249,6 +249,14 @@ private slots:
         QVERIFY(Form2->CheckBox1->isChecked());
     }
 
+    // The longest text whose bind line the game still reads whole, with a one-letter key name.
+    void chatField_takesNoMoreThanTheGameCanSay() {
+        ChooseMode(1);
+        Form2->Edit1->clear();
+        QTest::keyClicks(Form2->Edit1, QString(1010, QLatin1Char('x')));
+        QCOMPARE(Form2->Edit1->text(), QString(1007, QLatin1Char('x')));
+    }
+
     void choices_surviveZurueckAndReopening() {
         qobject_cast<QPushButton*>(KeyButton(4))->click();
         Form2->RadioGroup1->SetItemIndex(1);

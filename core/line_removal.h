@@ -1,0 +1,37 @@
+// Takes given lines out of a file's content by their exact text, for a file that another
+// program may have changed since it was read.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tastenwerk {
+
+// A line to take out: its text, without the line break, and the line number (counted from 0)
+// where it is expected.
+struct LineToRemove {
+    std::string_view Text;
+    std::size_t Place = 0;
+};
+
+enum class LineBreaks {
+    CrLf,     // every line that stays ends with CR LF
+    AsFound,  // every line that stays keeps its own break, or none; other bytes are untouched
+};
+
+struct LinesRemoved {
+    std::string Content;
+    std::size_t LineCount = 0;  // lines in Content
+    std::vector<bool> Found;    // per line to take out: false when it was nowhere in the content
+};
+
+// Takes each of `lines` out of `content` once, with the line rule's line ends: the line at its
+// place when it is there, otherwise the one nearest to its place (the earlier of two as near).
+// Of several equal lines only as many go as were asked for; a line that is nowhere is skipped.
+LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines,
+                         LineBreaks breaks);
+
+}  // namespace tastenwerk
