@@ -16,8 +16,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ "${TASTENWERK_WINE_DISPLAY:-0}" != 1 ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 mkdir -p "$WINEPREFIX"
 
-mapfile -t qt_names < <(compgen -e | grep '^QT_' || true)
-if [ ${#qt_names[@]} -eq 0 ]; then exec wine "$@"; fi
+if ! compgen -e | grep -q '^QT_'; then exec wine "$@"; fi
 
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 mapfile -t qt_names < <(compgen -e | grep '^QT_')
