@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -128,6 +129,46 @@ void TellInUseFromDenied(const std::wstring& replaced) {
     }
     CloseHandle(file);  // opened only to ask; the move's own fault stands
     SetLastError(ERROR_ACCESS_DENIED);
+}
+
+// The path of an open file, as GetFinalPathNameByHandleW gives it.
+FileStatus OpenFilePath(HANDLE file, std::wstring& path) {
+    path.assign(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (length == 0 || length >= path.size()) return LastFault();
+    path.resize(length);
+    return std::nullopt;
+}
+
+// Gives the open file the access list of the file at `model`. Reading or setting a list is a
+// right of its own; a process that lacks it leaves the new file with the list its folder
+// gives it, as any new file there gets.
+FileStatus CopyAccessList(const std::wstring& model, HANDLE file) {
+    const auto notPermitted = [](DWORD code) {
+        return code == ERROR_ACCESS_DENIED || code == ERROR_PRIVILEGE_NOT_HELD;
+    };
+    DWORD size = 0;
+    if (!GetFileSecurityW(model.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size) &&
+        GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
+        const DWORD code = GetLastError();
+        return notPermitted(code) ? std::nullopt : FileStatus(FaultFromSystem(code));
+    }
+    std::vector<unsigned char> descriptor(size);
+    if (!GetFileSecurityW(model.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        return LastFault();
+    std::wstring path;
+    if (FileStatus fault = OpenFilePath(file, path)) return fault;
+    if (!SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data())) {
+        const DWORD code = GetLastError();
+        if (!notPermitted(code)) return FaultFromSystem(code);
+    }
+    return std::nullopt;
 }
 
 // The path without the \\?\ prefix that GetFinalPathNameByHandleW puts before it.
@@ -333,18 +374,11 @@ FileStatus SystemFileSystem::ResolveLink(const std::string& path, std::string& r
         CreateFileW(given.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::wstring target(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
-                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length >= target.size()) {
-        target.resize(length);
-        length = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
-                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    }
-    const FileStatus named = length == 0 || length >= target.size() ? LastFault() : std::nullopt;
+    std::wstring target;
+    const FileStatus named = OpenFilePath(file, target);
     if (!CloseHandle(file)) return LastFault();
     if (named) return named;
-    target = WithoutLongPathPrefix(target.substr(0, length));
+    target = WithoutLongPathPrefix(target);
 
     // The file under its own name, perhaps spelt otherwise, keeps the name as given.
     std::wstring full(MAX_PATH, L'\0');
@@ -373,6 +407,9 @@ FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandl
     info.FileAttributes = (attributes & kKept) != 0 ? attributes & kKept : FILE_ATTRIBUTE_NORMAL;
     if (!SetFileInformationByHandle(ToHandle(handle), FileBasicInfo, &info, sizeof info))
         return LastFault();
+    // The access list first: once the file is given to another owner, the writer may no longer
+    // be allowed to change it.
+    if (FileStatus fault = CopyAccessList(Wide(model), ToHandle(handle))) return fault;
 
     // The owner and group too. Setting them needs the right to change the owner, which a game
     // folder may not grant (modify rights do not), and only a process with the restore

@@ -44,10 +44,6 @@ wineserver --wait
 [ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
-# The first program also starts wine's services, which stay for the server's lifetime and keep
-# the output of the program that started them open: let that be a program whose output nobody
-# waits for, not a test that ctest reads.
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 mkdir -p dist

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Qt that the Windows build links against, once, into a cache outside the
 # checkout, and prints its prefix as the last line. The cache is keyed by the Qt version and
-# by everything that shapes the build (options, toolchain file, this script); a build counts as
-# cached only once it has been installed completely.
+# by what shapes the build (the Debian package version, the options, the toolchain file); a
+# build counts as cached only once it has been installed completely.
 #
 # Environment: TASTENWERK_CACHE (default ${XDG_CACHE_HOME:-$HOME/.cache}/tastenwerk),
 # TASTENWERK_QT_JOBS (default: all cores).

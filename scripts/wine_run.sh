@@ -15,9 +15,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ "${TASTENWERK_WINE_DISPLAY:-0}" != 1 ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 mkdir -p "$WINEPREFIX"
+# The first program of a wine session starts wine's services, which inherit its output and keep
+# it open for as long as the wine server runs; a caller waiting for the end of the output would
+# wait for that. So a program whose output nobody reads goes first.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
-mapfile -t qt_names < <(compgen -e | grep '^QT_' || true)
-if [ ${#qt_names[@]} -eq 0 ]; then exec wine "$@"; fi
+if ! compgen -e | grep -q '^QT_'; then exec wine "$@"; fi
 
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 mapfile -t qt_names < <(compgen -e | grep '^QT_')

@@ -12,7 +12,13 @@
 #include <string>
 #include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <vector>
+// clang-format off
+#include <windows.h>
+#include <sddl.h>
+// clang-format on
+#else
 #include "tests/core/bounded_child.h"
 
 #include <csignal>
@@ -317,14 +323,43 @@ TEST_F(SystemFileSystemTest, TheFolderLockDiesWithItsHolder) {
 
 #ifdef _WIN32
 
-TEST_F(SystemFileSystemTest, ReplacingKeepsTheFilesAttributes) {
+// The access list of a file in the system's own notation.
+std::wstring AccessList(const std::filesystem::path& path) {
+    DWORD size = 0;
+    GetFileSecurityW(path.wstring().c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<unsigned char> descriptor(size);
+    if (!GetFileSecurityW(path.wstring().c_str(), DACL_SECURITY_INFORMATION, descriptor.data(),
+                          size, &size))
+        return L"(unreadable)";
+    LPWSTR text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr))
+        return L"(no text)";
+    std::wstring list = text;
+    LocalFree(text);
+    return list;
+}
+
+TEST_F(SystemFileSystemTest, ReplacingKeepsTheFilesAttributesAndAccessList) {
     game.Write("config.cfg", "alt\r\n");
     const std::wstring config = game.File("config.cfg").wstring();
     ASSERT_TRUE(SetFileAttributesW(config.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    PSECURITY_DESCRIPTOR everyoneMayWrite = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        L"D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;WD)", SDDL_REVISION_1, &everyoneMayWrite, nullptr));
+    const BOOL listSet =
+        SetFileSecurityW(config.c_str(), DACL_SECURITY_INFORMATION, everyoneMayWrite);
+    LocalFree(everyoneMayWrite);
+    ASSERT_TRUE(listSet);
     const DWORD attributes = GetFileAttributesW(config.c_str());
+    const std::wstring list = AccessList(game.File("config.cfg"));
+    game.Write("other.cfg", "");
+    ASSERT_NE(AccessList(game.File("other.cfg")), list) << "a new file would look the same";
+
     ASSERT_EQ(ReplaceFileContent(files, game.File("config.cfg").string(), "neu\r\n"), std::nullopt);
     EXPECT_EQ(game.Read("config.cfg"), "neu\r\n");
     EXPECT_EQ(GetFileAttributesW(config.c_str()), attributes);
+    EXPECT_EQ(AccessList(game.File("config.cfg")), list);
 }
 
 // Holds config.cfg open as another program would, with these rights, sharing read and write.
