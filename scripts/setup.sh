@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running Tastenwerk needs on Debian 12, when it is missing.
+# Packages named as arguments are installed too, for the builds that need more (Windows).
 set -euo pipefail
 
 packages=(build-essential cmake libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick
           fonts-dejavu-core fonts-liberation2 clang-format
-          desktop-file-utils appstream dpkg-dev file)
+          desktop-file-utils appstream dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -10,20 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build dpkg-dev perl qt6-base-dev googletest g++-mingw-w64-x86-64-posix
-          mingw-w64-x86-64-dev wine wine64 fonts-wine nsis zip unzip)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q
-    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh ninja-build perl googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
+    wine wine64 fonts-wine nsis zip unzip
 
 qt=$(scripts/windows_qt.sh | tail -n1)
 

@@ -94,27 +94,13 @@ def ico_4(path, size, index):
 
 
 def keycap_icon(x, y):
-    """A grey key cap seen from above, with a red crosshair on its face: one key that aims."""
-    if x < 1 or y < 1 or x > 30 or y > 30:
-        return BLACK
-    if x < 3 or y < 3:
-        return WHITE
-    if x > 28 or y > 28:
-        return DARK_GREY
-    dx, dy = x - 15.5, y - 15.5
-    r = math.hypot(dx, dy)
-    if 8.2 <= r <= 9.6:
-        return RED
-    if (abs(dx) < 1 and 4 < abs(dy) < 12) or (abs(dy) < 1 and 4 < abs(dx) < 12):
-        return RED
-    if r < 1.5:
-        return YELLOW
-    return LIGHT_GREY
+    """The key cap of keycap_icon_at at the centre of pixel (x, y) of the 32-pixel icon."""
+    return keycap_icon_at(x + 0.5, y + 0.5)
 
 
 def keycap_icon_at(u, v):
-    """The key cap of keycap_icon at any point of its 32 x 32 square; the pixel centres of the
-    32-pixel icon lie at (x + 0.5, y + 0.5)."""
+    """A grey key cap seen from above, with a red crosshair on its face: one key that aims. Any
+    point of its 32 x 32 square; the pixel centres of the 32-pixel icon lie at (x + 0.5, y + 0.5)."""
     if u < 1 or v < 1 or u >= 31 or v >= 31:
         return BLACK
     if u < 3 or v < 3:
