@@ -1,0 +1,105 @@
+// Start-up to the first painted main window against a bare Qt window of the same size and
+// style, whole process: the two probes take turns, and each run's wall time and peak resident
+// memory come from the operating system. The platform is whatever QT_QPA_PLATFORM and DISPLAY
+// say. "--tiny" runs each probe once, only to show that they still build and run.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double Seconds;
+    double PeakMib;
+};
+
+Run RunProbe(const char* path) {
+    std::string program = path;
+    char* argv[] = {program.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, path, nullptr, nullptr, argv, environ) != 0)
+        throw std::runtime_error(std::string("cannot start ") + path);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string(path) + " did not end well");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+std::string Platform() {
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
+        return platform;
+    return std::getenv("DISPLAY") ? "xcb" : "default";
+}
+
+void StartUp(benchmark::State& state) {
+    double app = 0, bare = 0, appMib = 0, bareMib = 0;
+    bool appFirst = false;
+    for (auto _ : state) {
+        appFirst = !appFirst;
+        Run a{}, b{};
+        if (appFirst) {
+            a = RunProbe(TASTENWERK_START_UP_PROBE);
+            b = RunProbe(TASTENWERK_BARE_WINDOW_PROBE);
+        } else {
+            b = RunProbe(TASTENWERK_BARE_WINDOW_PROBE);
+            a = RunProbe(TASTENWERK_START_UP_PROBE);
+        }
+        app += a.Seconds;
+        bare += b.Seconds;
+        appMib += a.PeakMib;
+        bareMib += b.PeakMib;
+        state.SetIterationTime(a.Seconds);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.SetLabel(Platform());
+    state.counters["app_ms"] = app / n * 1e3;
+    state.counters["bare_ms"] = bare / n * 1e3;
+    state.counters["ratio"] = app / bare;
+    state.counters["app_MiB"] = appMib / n;
+    state.counters["bare_MiB"] = bareMib / n;
+    state.counters["extra_MiB"] = (appMib - bareMib) / n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool tiny = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--tiny") == 0)
+            tiny = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    auto* startUp = benchmark::RegisterBenchmark("StartUp", StartUp);
+    startUp->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (tiny)
+        startUp->Iterations(1)->Repetitions(1);
+    else
+        startUp->Iterations(20)->Repetitions(5);
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "start_up_benchmark: %s\n", error.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

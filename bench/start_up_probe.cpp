@@ -1,0 +1,14 @@
+// The program's own start-up, ended at the first paint of the main window.
+#include "ui/Unit1.h"
+#include "ui/application_frame.h"
+
+#include "bench/first_paint.h"
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tastenwerk::ApplicationFrame frame;
+    tastenwerk::bench::EndAtFirstPaint(*tastenwerk::Form1);
+    frame.ShowMainWindow();
+    return application.exec();
+}
