@@ -10,7 +10,6 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -34,8 +33,9 @@ double TimedFloor(const std::string& path) {
 
 double TimedPass(const std::string& folder, int expectedQuestions) {
     int questions = 0;
+    ProgramState state;
     const Clock::time_point start = Clock::now();
-    const std::string failure = RunPass(folder, &questions);
+    const std::string failure = RunPass(state, folder, &questions);
     const double seconds = Seconds(start);
     if (!failure.empty()) throw std::runtime_error("the pass failed: " + failure);
     if (questions != expectedQuestions) throw std::runtime_error("the pass missed a bind line");

@@ -79,8 +79,7 @@ void BenchGameFolder::WriteConfig(const std::string& content) const {
     WriteFileSynced(ConfigPath(), content);
 }
 
-std::string RunPass(const std::string& folder, int* questions) {
-    ProgramState state;
+std::string RunPass(ProgramState& state, const std::string& folder, int* questions) {
     state.AliasesPresent = true;
     BenchChoices choices(folder);
     YesWindowSide windows;

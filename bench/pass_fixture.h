@@ -73,7 +73,8 @@ public:
 
 // One "Script eintragen lassen" on config.cfg in `folder`, every question answered yes, as
 // after the key picker found the alias block in autoexec.cfg. Returns the failure text, if any.
-std::string RunPass(const std::string& folder, int* questions = nullptr);
+// The state outlives the pass, as in the program, so that releasing its lines is not part of it.
+std::string RunPass(ProgramState& state, const std::string& folder, int* questions = nullptr);
 
 // The least any pass has to do to the file at `path`: read it whole, write the same bytes to a
 // new file beside it, force that to the disk, rename it over the old one and append one line.

@@ -1,16 +1,25 @@
 // Makes one bind pass on the game folder given and prints its own peak resident memory in KiB
-// before and after the pass, for the peak memory benchmark.
+// before and after the pass, for the peak memory benchmark. The peak is the kernel's high-water
+// mark of this program's own memory: getrusage would also count the memory of the process that
+// started it, which the kernel carries over into a freshly started program.
 #include "bench/pass_fixture.h"
 
 #include <cstdio>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 long PeakKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
+    }
+    std::fclose(status);
+    return kib;
 }
 
 }  // namespace
@@ -21,8 +30,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long baseline = PeakKib();
-    const std::string failure = tastenwerk::bench::RunPass(argv[1]);
+    tastenwerk::ProgramState state;
+    const std::string failure = tastenwerk::bench::RunPass(state, argv[1]);
     const long peak = PeakKib();
+    if (baseline < 0 || peak < 0) {
+        std::fprintf(stderr, "no VmHWM in /proc/self/status\n");
+        return 1;
+    }
     if (!failure.empty()) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

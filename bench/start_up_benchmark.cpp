@@ -36,6 +36,8 @@ Run RunProbe(const char* path) {
         throw std::runtime_error(std::string(path) + " did not end well");
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The kernel starts a child's peak at the size of the process that started it; this one
+    // stays far smaller than either probe, so the figure is the probe's own.
     return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
