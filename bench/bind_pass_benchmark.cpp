@@ -31,9 +31,8 @@ double TimedFloor(const std::string& path) {
     return Seconds(start);
 }
 
-double TimedPass(const std::string& folder, int expectedQuestions) {
+double TimedPass(ProgramState& state, const std::string& folder, int expectedQuestions) {
     int questions = 0;
-    ProgramState state;
     const Clock::time_point start = Clock::now();
     const std::string failure = RunPass(state, folder, &questions);
     const double seconds = Seconds(start);
@@ -43,19 +42,27 @@ double TimedPass(const std::string& folder, int expectedQuestions) {
 }
 
 // Pass and floor take turns on the same bytes, the order swapped every iteration, so that a
-// busy neighbour on the machine hits both alike.
-void PassAgainstFloor(benchmark::State& state) {
+// busy neighbour on the machine hits both alike. The first pass of a program run starts from an
+// empty state; a later pass finds the lines of the earlier one in the state, as the frame keeps
+// it for the whole run.
+void PassAgainstFloor(benchmark::State& state, bool later) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     const std::string content = MakeConfig(lines, 1);
     BenchGameFolder game;
     double pass = 0, floor = 0;
     bool passFirst = false;
+    ProgramState kept;
+    if (later) {
+        game.WriteConfig(content);
+        TimedPass(kept, game.Folder(), 1);
+    }
     for (auto _ : state) {
         passFirst = !passFirst;
         for (int turn = 0; turn < 2; ++turn) {
             game.WriteConfig(content);
             if ((turn == 0) == passFirst) {
-                const double seconds = TimedPass(game.Folder(), 1);
+                ProgramState fresh;
+                const double seconds = TimedPass(later ? kept : fresh, game.Folder(), 1);
                 pass += seconds;
                 state.SetIterationTime(seconds);
             } else {
@@ -82,7 +89,8 @@ void YesAnswers(benchmark::State& state) {
         game.WriteConfig(content);
         floor += TimedFloor(game.ConfigPath());
         game.WriteConfig(content);
-        const double seconds = TimedPass(game.Folder(), k);
+        ProgramState fresh;
+        const double seconds = TimedPass(fresh, game.Folder(), k);
         pass += seconds;
         state.SetIterationTime(seconds);
     }
@@ -143,11 +151,14 @@ void Register(bool tiny) {
         else
             b->Repetitions(repetitions);
     };
-    auto* pass = benchmark::RegisterBenchmark("PassAgainstFloor", PassAgainstFloor);
-    shape(pass, 5);
-    for (long lines :
-         tiny ? std::vector<long>{100} : std::vector<long>{1000, 10000, 100000, 1000000})
-        pass->Arg(lines);
+    for (bool later : {false, true}) {
+        auto* pass = benchmark::RegisterBenchmark(
+            later ? "LaterPassAgainstFloor" : "PassAgainstFloor", PassAgainstFloor, later);
+        shape(pass, 5);
+        for (long lines :
+             tiny ? std::vector<long>{100} : std::vector<long>{1000, 10000, 100000, 1000000})
+            pass->Arg(lines);
+    }
 
     const long yesLines = tiny ? 100 : 100000;
     for (long k : tiny ? std::vector<long>{1, 3} : std::vector<long>{1, 10, 100, 1000}) {

@@ -4,9 +4,12 @@
 #include "core/alias_block.h"
 #include "core/bind_workflow.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
@@ -40,22 +43,34 @@ void WriteFileSynced(const std::string& path, const std::string& content) {
 }  // namespace
 
 std::string MakeConfig(std::size_t lines, std::size_t binds) {
+    // Commands and values of real configs, cut to the length each line is given.
+    constexpr std::string_view kCommands = "+forward;+moveleft;+jump;+duck;+use;+reload;+attack2";
+    constexpr std::string_view kValues = "0.850000000000000000000000000000";
     std::string content;
     content.reserve(lines * 27);
     const std::size_t every = binds == 0 ? 0 : lines / binds;
+    std::uint32_t random = 2463534242u;  // a fixed seed: every run gets the same file
     char line[64];
     for (std::size_t n = 0; n < lines; ++n) {
-        int length;
+        random ^= random << 13;
+        random ^= random >> 17;
+        random ^= random << 5;
+        // 14 to 34 bytes before the break, 26 bytes a line on average with the CR LF.
+        const int length = 14 + static_cast<int>(random % 21);
+        int written;
         if (every != 0 && n % every == every / 2 && n / every < binds) {
-            length = std::snprintf(line, sizeof line, "bind \"%s\" \"say old %06zu\"\r\n",
-                                   kChosenKey, n % 1000000);
+            written = std::snprintf(line, sizeof line, "bind \"%s\" \"say old %06zu\"\r\n",
+                                    kChosenKey, n % 1000000);
         } else if (n % 5 < 3) {
-            length = std::snprintf(line, sizeof line, "bind \"%s\" \"+use%09zu\"\r\n",
-                                   kOtherKeys[n % std::size(kOtherKeys)], n);
+            const char* key = kOtherKeys[n % std::size(kOtherKeys)];
+            const int room = std::max(1, length - 9 - static_cast<int>(std::strlen(key)));
+            written = std::snprintf(line, sizeof line, "bind \"%s\" \"%.*s\"\r\n", key, room,
+                                    kCommands.data());
         } else {
-            length = std::snprintf(line, sizeof line, "cl_setting%02zu \"%09zu\"\r\n", n % 97, n);
+            written = std::snprintf(line, sizeof line, "cl_rate%02zu \"%.*s\"\r\n", n % 97,
+                                    std::max(1, length - 12), kValues.data());
         }
-        content.append(line, static_cast<std::size_t>(length));
+        content.append(line, static_cast<std::size_t>(written));
     }
     return content;
 }

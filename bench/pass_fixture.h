@@ -14,8 +14,9 @@ namespace tastenwerk::bench {
 // The key every generated config.cfg binds `binds` times and every pass rebinds.
 inline constexpr const char* kChosenKey = "F7";
 
-// About 26 bytes a line, each ending with CR LF; 60 % bind lines of other keys and 40 %
-// settings, with `binds` bind lines of kChosenKey spread evenly (one lies in the middle).
+// 26 bytes a line on average (16 to 36), each ending with CR LF; 60 % bind lines of other keys
+// and 40 % settings, with `binds` bind lines of kChosenKey spread evenly (one lies in the
+// middle).
 std::string MakeConfig(std::size_t lines, std::size_t binds);
 
 // A fresh folder with an empty cstrike folder and an autoexec.cfg that already holds the alias

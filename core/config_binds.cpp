@@ -9,6 +9,7 @@
 #include "core/whole_file_read.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tastenwerk {
@@ -18,6 +19,56 @@ constexpr std::string_view kThanks = "War mir ein Vergn\u00fcgen!";
 
 std::string ConfigPath(const UserChoices& choices) {
     return GameFilePath(choices.GameFolder(), "config.cfg");
+}
+
+// How many lines a file of `size` bytes is likely to hold, judged from its first piece, with
+// some room to spare: reserving them at once keeps the store from being moved while it grows.
+// Room that is never used costs address space only. Never more than `size` (each line takes a
+// byte at least), nor more than `most`, what the store can hold.
+std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, std::uint64_t size,
+                              std::size_t most) {
+    if (pieceBytes == 0 || size <= pieceBytes) return piecesLines;
+    const double perByte = static_cast<double>(piecesLines) / static_cast<double>(pieceBytes);
+    const double expected = std::ceil(perByte * static_cast<double>(size) * 1.25) + 1;
+    return static_cast<std::size_t>(
+        std::min({expected, static_cast<double>(size), static_cast<double>(most)}));
+}
+
+// Writes the lines of `content` that are not in `removed` (ascending line numbers, counted
+// from 0), each ending with CR LF, then `last` with CR LF unless it is empty; in pieces of
+// about kPieceSize bytes.
+FileStatus WriteLinesWithout(FileSystem& files, FileHandle handle, std::string_view content,
+                             const std::vector<std::size_t>& removed, std::string_view last) {
+    std::string piece;
+    piece.reserve(kPieceSize);
+    FileStatus fault;
+    bool wrote = false;
+    const auto add = [&](std::string_view line) {
+        if (fault) return;
+        if (!piece.empty() && piece.size() + line.size() + kLineBreak.size() > kPieceSize) {
+            fault = files.Write(handle, piece.data(), piece.size());
+            wrote = true;
+            piece.clear();
+        }
+        piece += line;
+        piece += kLineBreak;
+    };
+    std::size_t n = 0;
+    auto next = removed.begin();
+    LineSplitter splitter;
+    const auto take = [&](std::string_view line) {
+        if (next != removed.end() && *next == n) {
+            ++next;
+        } else {
+            add(line);
+        }
+        ++n;
+    };
+    splitter.Feed(content, take);
+    splitter.Finish(take);
+    if (!last.empty()) add(last);
+    if (fault || (piece.empty() && wrote)) return fault;
+    return files.Write(handle, piece.data(), piece.size());
 }
 
 // The steps after a bind line was written: the alias block, then the thank-you.
@@ -31,8 +82,14 @@ OperationResult FinishBind(ProgramState& state, const UserChoices& choices, File
 }  // namespace
 
 bool LineHasBindFor(std::string_view line, std::string_view key) {
-    const std::string prefix = "bind \"" + std::string(key) + "\"";
-    return line.starts_with(prefix);
+    // The prefix `bind "` + key + `"`, compared in its three parts so that no string is built
+    // for each line checked.
+    constexpr std::string_view kBind = "bind \"";
+    if (line.size() <= kBind.size() + key.size() || !line.starts_with(kBind)) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (line[kBind.size() + i] != key[i]) return false;
+    }
+    return line[kBind.size() + key.size()] == '"';
 }
 
 std::string BindLine(std::string_view key, std::string_view command) {
@@ -49,13 +106,36 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
     const std::string path = ConfigPath(choices);
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            std::string content;
-            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-            std::vector<std::string> lines = SplitLines(content);
-            // Entries above the new count keep what an earlier, longer load left there.
-            if (state.ConfigLines.size() < lines.size()) state.ConfigLines.resize(lines.size());
-            std::move(lines.begin(), lines.end(), state.ConfigLines.begin());
-            state.ConfigLineCount = static_cast<std::int32_t>(lines.size());
+            // The lines go straight from each piece read into the store: entries an earlier
+            // load made are reused, new ones are added behind them, and entries above the new
+            // count keep what an earlier, longer load left there.
+            std::vector<std::string>& store = state.ConfigLines;
+            std::size_t count = 0;
+            const auto take = [&store, &count](std::string_view line) {
+                if (count < store.size())
+                    store[count].assign(line);
+                else
+                    store.emplace_back(line);
+                ++count;
+            };
+            std::uint64_t size = 0;
+            bool first = true;
+            LineSplitter splitter;
+            const ReadResult read = ReadFileInPieces(
+                files, path, [&size](std::uint64_t bytes) { size = bytes; },
+                [&](std::string_view piece) {
+                    if (first) {
+                        first = false;
+                        store.reserve(ExpectedLineCount(CountLines(piece), piece.size(), size,
+                                                        store.max_size()));
+                    }
+                    splitter.Feed(piece, take);
+                });
+            if (!read.Opened) return CannotOpen(path);
+            if (read.TooLarge) return TooLargeToRead(path);
+            if (read.Fault) return FailureOf(*read.Fault);
+            splitter.Finish(take);
+            state.ConfigLineCount = static_cast<std::int32_t>(count);
             return std::nullopt;
         });
     });
@@ -78,16 +158,15 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
                 out.push_back({state.ConfigLines[static_cast<std::size_t>(state.SkipLine - 1)],
                                static_cast<std::size_t>(state.SkipLine - 1 - edits.Taken)});
             if (!edits.OwnBindLine.empty()) out.push_back({edits.OwnBindLine, edits.OwnBindPlace});
-            LinesRemoved rest = RemoveLines(current, out, LineBreaks::CrLf);
-            if (!bind.empty()) {
-                rest.Content += bind;
-                rest.Content += kLineBreak;
-            }
-            if (FileStatus fault = ReplaceFileContent(files, path, rest.Content))
-                return FailureOf(*fault);
-            if (skips && rest.Found[0]) ++edits.Taken;
+            // The new file is written from the content read, without a second copy of it.
+            const LinesChosen chosen = ChooseLinesToRemove(current, out);
+            const auto write = [&](FileSystem& fs, FileHandle handle) {
+                return WriteLinesWithout(fs, handle, current, chosen.Removed, bind);
+            };
+            if (FileStatus fault = ReplaceFileContent(files, path, write)) return FailureOf(*fault);
+            if (skips && chosen.Found[0]) ++edits.Taken;
             edits.OwnBindLine = bind;
-            edits.OwnBindPlace = rest.LineCount;
+            edits.OwnBindPlace = chosen.LineCount - chosen.Removed.size();
             return std::nullopt;
         });
     });
