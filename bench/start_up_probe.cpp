@@ -1,4 +1,5 @@
-// The program's own start-up, ended at the first paint of the main window.
+// The program's own start-up, as its main function does it, ended at the first paint of the
+// main window.
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TASTENWERK_DESKTOP_ID));
     tastenwerk::ApplicationFrame frame;
     tastenwerk::bench::EndAtFirstPaint(*tastenwerk::Form1);
     frame.ShowMainWindow();
