@@ -1,7 +1,8 @@
 // Start-up to the first painted main window against a bare Qt window of the same size and
-// style, whole process: the two probes take turns, and each run's wall time and peak resident
-// memory come from the operating system. The platform is whatever QT_QPA_PLATFORM and DISPLAY
-// say. "--tiny" runs each probe once, only to show that they still build and run.
+// style, and against the same bare window with one label, whole process: the probes take
+// turns, and each run's wall time and peak resident memory come from the operating system. The
+// platform is whatever QT_QPA_PLATFORM and DISPLAY say. "--tiny" runs each probe once, only to
+// show that they still build and run.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -23,9 +24,10 @@ struct Run {
     double PeakMib;
 };
 
-Run RunProbe(const char* path) {
+Run RunProbe(const char* path, const char* argument = nullptr) {
     std::string program = path;
-    char* argv[] = {program.data(), nullptr};
+    std::string option = argument ? argument : "";
+    char* argv[] = {program.data(), argument ? option.data() : nullptr, nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, path, nullptr, nullptr, argv, environ) != 0)
@@ -47,23 +49,33 @@ std::string Platform() {
     return std::getenv("DISPLAY") ? "xcb" : "default";
 }
 
+// The program, the bare window and the bare window with one label take turns, in an order
+// that changes every iteration.
 void StartUp(benchmark::State& state) {
-    double app = 0, bare = 0, appMib = 0, bareMib = 0;
-    bool appFirst = false;
+    double app = 0, bare = 0, label = 0, appMib = 0, bareMib = 0, labelMib = 0;
+    int turn = 0;
     for (auto _ : state) {
-        appFirst = !appFirst;
-        Run a{}, b{};
-        if (appFirst) {
-            a = RunProbe(TASTENWERK_START_UP_PROBE);
-            b = RunProbe(TASTENWERK_BARE_WINDOW_PROBE);
-        } else {
-            b = RunProbe(TASTENWERK_BARE_WINDOW_PROBE);
-            a = RunProbe(TASTENWERK_START_UP_PROBE);
+        Run a{}, b{}, l{};
+        for (int step = 0; step < 3; ++step) {
+            switch ((turn + step) % 3) {
+                case 0:
+                    a = RunProbe(TASTENWERK_START_UP_PROBE);
+                    break;
+                case 1:
+                    b = RunProbe(TASTENWERK_BARE_WINDOW_PROBE);
+                    break;
+                default:
+                    l = RunProbe(TASTENWERK_BARE_WINDOW_PROBE, "--one-label");
+                    break;
+            }
         }
+        ++turn;
         app += a.Seconds;
         bare += b.Seconds;
+        label += l.Seconds;
         appMib += a.PeakMib;
         bareMib += b.PeakMib;
+        labelMib += l.PeakMib;
         state.SetIterationTime(a.Seconds);
     }
     const double n = static_cast<double>(state.iterations());
@@ -74,6 +86,9 @@ void StartUp(benchmark::State& state) {
     state.counters["app_MiB"] = appMib / n;
     state.counters["bare_MiB"] = bareMib / n;
     state.counters["extra_MiB"] = (appMib - bareMib) / n;
+    state.counters["one_label_ms"] = label / n * 1e3;
+    state.counters["one_label_ratio"] = label / bare;
+    state.counters["one_label_extra_MiB"] = (labelMib - bareMib) / n;
 }
 
 }  // namespace
