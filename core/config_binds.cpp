@@ -34,42 +34,88 @@ std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, s
         std::min({expected, static_cast<double>(size), static_cast<double>(most)}));
 }
 
+// Collects lines, each ending with CR LF, and writes them in pieces of about kPieceSize bytes.
+class PieceWriter {
+public:
+    PieceWriter(FileSystem& files, FileHandle handle) : files_(files), handle_(handle) {
+        piece_.reserve(kPieceSize);
+    }
+    void Add(std::string_view line) {
+        if (fault_) return;
+        if (!piece_.empty() && piece_.size() + line.size() + kLineBreak.size() > kPieceSize) {
+            fault_ = files_.Write(handle_, piece_.data(), piece_.size());
+            wrote_ = true;
+            piece_.clear();
+        }
+        piece_ += line;
+        piece_ += kLineBreak;
+    }
+    // Writes what is left; the first failure of all the writes.
+    FileStatus Finish() {
+        if (fault_ || (piece_.empty() && wrote_)) return fault_;
+        return files_.Write(handle_, piece_.data(), piece_.size());
+    }
+
+private:
+    FileSystem& files_;
+    FileHandle handle_;
+    std::string piece_;
+    FileStatus fault_;
+    bool wrote_ = false;
+};
+
 // Writes the lines of `content` that are not in `removed` (ascending line numbers, counted
-// from 0), each ending with CR LF, then `last` with CR LF unless it is empty; in pieces of
-// about kPieceSize bytes.
+// from 0), then `last` unless it is empty.
 FileStatus WriteLinesWithout(FileSystem& files, FileHandle handle, std::string_view content,
                              const std::vector<std::size_t>& removed, std::string_view last) {
-    std::string piece;
-    piece.reserve(kPieceSize);
-    FileStatus fault;
-    bool wrote = false;
-    const auto add = [&](std::string_view line) {
-        if (fault) return;
-        if (!piece.empty() && piece.size() + line.size() + kLineBreak.size() > kPieceSize) {
-            fault = files.Write(handle, piece.data(), piece.size());
-            wrote = true;
-            piece.clear();
-        }
-        piece += line;
-        piece += kLineBreak;
-    };
+    PieceWriter writer(files, handle);
     std::size_t n = 0;
     auto next = removed.begin();
     LineSplitter splitter;
     const auto take = [&](std::string_view line) {
-        if (next != removed.end() && *next == n) {
+        if (next != removed.end() && *next == n)
             ++next;
-        } else {
-            add(line);
-        }
+        else
+            writer.Add(line);
         ++n;
     };
     splitter.Feed(content, take);
     splitter.Finish(take);
-    if (!last.empty()) add(last);
-    if (fault || (piece.empty() && wrote)) return fault;
-    return files.Write(handle, piece.data(), piece.size());
+    if (!last.empty()) writer.Add(last);
+    return writer.Finish();
 }
+
+// The lines of config.cfg as this pass left it, when nobody else has changed it since: the
+// loaded lines without those the pass took out, then the pass's own bind line.
+class LinesAsLeft {
+public:
+    LinesAsLeft(const ProgramState& state, const ConfigEdits& edits)
+        : state_(state), edits_(edits) {}
+    // The next line; false when there is none left.
+    bool Next(std::string_view& line) {
+        const auto count = static_cast<std::size_t>(std::max(state_.ConfigLineCount, 0));
+        while (loaded_ < count) {
+            if (taken_ < edits_.TakenLines.size() && edits_.TakenLines[taken_] == loaded_) {
+                ++taken_;
+                ++loaded_;
+                continue;
+            }
+            line = state_.ConfigLines[loaded_++];
+            return true;
+        }
+        if (ownDone_ || edits_.OwnBindLine.empty()) return false;
+        ownDone_ = true;
+        line = edits_.OwnBindLine;
+        return true;
+    }
+
+private:
+    const ProgramState& state_;
+    const ConfigEdits& edits_;
+    std::size_t loaded_ = 0;
+    std::size_t taken_ = 0;
+    bool ownDone_ = false;
+};
 
 // The steps after a bind line was written: the alias block, then the thank-you.
 OperationResult FinishBind(ProgramState& state, const UserChoices& choices, FileSystem& files,
@@ -147,15 +193,65 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     const std::string bind =
         state.Command.empty() ? std::string() : BindLine(state.BoundKey, state.Command);
     const bool skips = state.SkipLine >= 1 && state.SkipLine <= state.ConfigLineCount;
+    const std::size_t skipped = skips ? static_cast<std::size_t>(state.SkipLine - 1) : 0;
+    const auto noteTaken = [&] {
+        ++edits.Taken;
+        edits.TakenLines.insert(
+            std::upper_bound(edits.TakenLines.begin(), edits.TakenLines.end(), skipped), skipped);
+    };
     OperationResult failure = WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
+            // Mostly the file is still as this pass left it. One read in pieces tells, and then
+            // the new file is written from the loaded lines, with no copy of the file in memory.
+            LinesAsLeft asLeft(state, edits);
+            bool unchanged = true;
+            LineSplitter splitter;
+            const auto compare = [&](std::string_view line) {
+                std::string_view expected;
+                if (unchanged && (!asLeft.Next(expected) || expected != line)) unchanged = false;
+            };
+            const ReadResult read = ReadFileInPieces(
+                files, path, [](std::uint64_t) {},
+                [&](std::string_view piece) { splitter.Feed(piece, compare); });
+            if (!read.Opened) return CannotOpen(path);
+            if (read.TooLarge) return TooLargeToRead(path);
+            if (read.Fault) return FailureOf(*read.Fault);
+            splitter.Finish(compare);
+            std::string_view more;
+            if (unchanged && !asLeft.Next(more)) {
+                std::size_t kept = 0;
+                const auto write = [&](FileSystem& fs, FileHandle handle) {
+                    PieceWriter writer(fs, handle);
+                    const auto count = static_cast<std::size_t>(state.ConfigLineCount);
+                    auto taken = edits.TakenLines.begin();
+                    for (std::size_t n = 0; n < count; ++n) {
+                        if (taken != edits.TakenLines.end() && *taken == n) {
+                            ++taken;
+                            continue;
+                        }
+                        if (skips && n == skipped) continue;
+                        writer.Add(state.ConfigLines[n]);
+                        ++kept;
+                    }
+                    if (!bind.empty()) writer.Add(bind);
+                    return writer.Finish();
+                };
+                if (FileStatus fault = ReplaceFileContent(files, path, write))
+                    return FailureOf(*fault);
+                if (skips) noteTaken();
+                edits.OwnBindLine = bind;
+                edits.OwnBindPlace = kept;
+                return std::nullopt;
+            }
+
+            // Another program changed the file: the lines are found in it by their text.
             std::string current;
             if (OperationResult failed = ReadGameFile(files, path, current)) return failed;
             // Where the lines are when nobody else changed the file: the loaded line moved up by
             // the lines this pass took out above it, the own bind line last.
             std::vector<LineToRemove> out;
             if (skips)
-                out.push_back({state.ConfigLines[static_cast<std::size_t>(state.SkipLine - 1)],
+                out.push_back({state.ConfigLines[skipped],
                                static_cast<std::size_t>(state.SkipLine - 1 - edits.Taken)});
             if (!edits.OwnBindLine.empty()) out.push_back({edits.OwnBindLine, edits.OwnBindPlace});
             // The new file is written from the content read, without a second copy of it.
@@ -164,7 +260,7 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
                 return WriteLinesWithout(fs, handle, current, chosen.Removed, bind);
             };
             if (FileStatus fault = ReplaceFileContent(files, path, write)) return FailureOf(*fault);
-            if (skips && chosen.Found[0]) ++edits.Taken;
+            if (skips && chosen.Found[0]) noteTaken();
             edits.OwnBindLine = bind;
             edits.OwnBindPlace = chosen.LineCount - chosen.Removed.size();
             return std::nullopt;
