@@ -19,8 +19,9 @@ struct ReadResult {
     FileStatus Fault;
 };
 
-// The most bytes a piece-wise read or write moves in one call.
-inline constexpr std::size_t kPieceSize = 256 * 1024;
+// The most bytes a piece-wise read or write moves in one call; small enough that a piece's
+// buffer comes from memory the allocator reuses, rather than from fresh pages each time.
+inline constexpr std::size_t kPieceSize = 120 * 1024;
 
 // Reads the whole file as bytes.
 ReadResult ReadWholeFile(FileSystem& files, const std::string& path);
