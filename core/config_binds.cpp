@@ -9,6 +9,7 @@
 #include "core/whole_file_read.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tastenwerk {
@@ -19,6 +20,102 @@ constexpr std::string_view kThanks = "War mir ein Vergn\u00fcgen!";
 std::string ConfigPath(const UserChoices& choices) {
     return GameFilePath(choices.GameFolder(), "config.cfg");
 }
+
+// How many lines a file of `size` bytes is likely to hold, judged from its first piece, with
+// some room to spare: reserving them at once keeps the store from being moved while it grows.
+// Room that is never used costs address space only. Never more than `size` (each line takes a
+// byte at least), nor more than `most`, what the store can hold.
+std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, std::uint64_t size,
+                              std::size_t most) {
+    if (pieceBytes == 0 || size <= pieceBytes) return piecesLines;
+    const double perByte = static_cast<double>(piecesLines) / static_cast<double>(pieceBytes);
+    const double expected = std::ceil(perByte * static_cast<double>(size) * 1.25) + 1;
+    return static_cast<std::size_t>(
+        std::min({expected, static_cast<double>(size), static_cast<double>(most)}));
+}
+
+// Collects lines, each ending with CR LF, and writes them in pieces of about kPieceSize bytes.
+class PieceWriter {
+public:
+    PieceWriter(FileSystem& files, FileHandle handle) : files_(files), handle_(handle) {
+        piece_.reserve(kPieceSize);
+    }
+    void Add(std::string_view line) {
+        if (fault_) return;
+        if (!piece_.empty() && piece_.size() + line.size() + kLineBreak.size() > kPieceSize) {
+            fault_ = files_.Write(handle_, piece_.data(), piece_.size());
+            wrote_ = true;
+            piece_.clear();
+        }
+        piece_ += line;
+        piece_ += kLineBreak;
+    }
+    // Writes what is left; the first failure of all the writes.
+    FileStatus Finish() {
+        if (fault_ || (piece_.empty() && wrote_)) return fault_;
+        return files_.Write(handle_, piece_.data(), piece_.size());
+    }
+
+private:
+    FileSystem& files_;
+    FileHandle handle_;
+    std::string piece_;
+    FileStatus fault_;
+    bool wrote_ = false;
+};
+
+// Writes the lines of `content` that are not in `removed` (ascending line numbers, counted
+// from 0), then `last` unless it is empty.
+FileStatus WriteLinesWithout(FileSystem& files, FileHandle handle, std::string_view content,
+                             const std::vector<std::size_t>& removed, std::string_view last) {
+    PieceWriter writer(files, handle);
+    std::size_t n = 0;
+    auto next = removed.begin();
+    LineSplitter splitter;
+    const auto take = [&](std::string_view line) {
+        if (next != removed.end() && *next == n)
+            ++next;
+        else
+            writer.Add(line);
+        ++n;
+    };
+    splitter.Feed(content, take);
+    splitter.Finish(take);
+    if (!last.empty()) writer.Add(last);
+    return writer.Finish();
+}
+
+// The lines of config.cfg as this pass left it, when nobody else has changed it since: the
+// loaded lines without those the pass took out, then the pass's own bind line.
+class LinesAsLeft {
+public:
+    LinesAsLeft(const ProgramState& state, const ConfigEdits& edits)
+        : state_(state), edits_(edits) {}
+    // The next line; false when there is none left.
+    bool Next(std::string_view& line) {
+        const auto count = static_cast<std::size_t>(std::max(state_.ConfigLineCount, 0));
+        while (loaded_ < count) {
+            if (taken_ < edits_.TakenLines.size() && edits_.TakenLines[taken_] == loaded_) {
+                ++taken_;
+                ++loaded_;
+                continue;
+            }
+            line = state_.ConfigLines[loaded_++];
+            return true;
+        }
+        if (ownDone_ || edits_.OwnBindLine.empty()) return false;
+        ownDone_ = true;
+        line = edits_.OwnBindLine;
+        return true;
+    }
+
+private:
+    const ProgramState& state_;
+    const ConfigEdits& edits_;
+    std::size_t loaded_ = 0;
+    std::size_t taken_ = 0;
+    bool ownDone_ = false;
+};
 
 // The steps after a bind line was written: the alias block, then the thank-you.
 OperationResult FinishBind(ProgramState& state, const UserChoices& choices, FileSystem& files,
@@ -31,8 +128,14 @@ OperationResult FinishBind(ProgramState& state, const UserChoices& choices, File
 }  // namespace
 
 bool LineHasBindFor(std::string_view line, std::string_view key) {
-    const std::string prefix = "bind \"" + std::string(key) + "\"";
-    return line.starts_with(prefix);
+    // The prefix `bind "` + key + `"`, compared in its three parts so that no string is built
+    // for each line checked.
+    constexpr std::string_view kBind = "bind \"";
+    if (line.size() <= kBind.size() + key.size() || !line.starts_with(kBind)) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (line[kBind.size() + i] != key[i]) return false;
+    }
+    return line[kBind.size() + key.size()] == '"';
 }
 
 std::string BindLine(std::string_view key, std::string_view command) {
@@ -49,13 +152,36 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
     const std::string path = ConfigPath(choices);
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            std::string content;
-            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-            std::vector<std::string> lines = SplitLines(content);
-            // Entries above the new count keep what an earlier, longer load left there.
-            if (state.ConfigLines.size() < lines.size()) state.ConfigLines.resize(lines.size());
-            std::move(lines.begin(), lines.end(), state.ConfigLines.begin());
-            state.ConfigLineCount = static_cast<std::int32_t>(lines.size());
+            // The lines go straight from each piece read into the store: entries an earlier
+            // load made are reused, new ones are added behind them, and entries above the new
+            // count keep what an earlier, longer load left there.
+            std::vector<std::string>& store = state.ConfigLines;
+            std::size_t count = 0;
+            const auto take = [&store, &count](std::string_view line) {
+                if (count < store.size())
+                    store[count].assign(line);
+                else
+                    store.emplace_back(line);
+                ++count;
+            };
+            std::uint64_t size = 0;
+            bool first = true;
+            LineSplitter splitter;
+            const ReadResult read = ReadFileInPieces(
+                files, path, [&size](std::uint64_t bytes) { size = bytes; },
+                [&](std::string_view piece) {
+                    if (first) {
+                        first = false;
+                        store.reserve(ExpectedLineCount(CountLines(piece), piece.size(), size,
+                                                        store.max_size()));
+                    }
+                    splitter.Feed(piece, take);
+                });
+            if (!read.Opened) return CannotOpen(path);
+            if (read.TooLarge) return TooLargeToRead(path);
+            if (read.Fault) return FailureOf(*read.Fault);
+            splitter.Finish(take);
+            state.ConfigLineCount = static_cast<std::int32_t>(count);
             return std::nullopt;
         });
     });
@@ -67,27 +193,76 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     const std::string bind =
         state.Command.empty() ? std::string() : BindLine(state.BoundKey, state.Command);
     const bool skips = state.SkipLine >= 1 && state.SkipLine <= state.ConfigLineCount;
+    const std::size_t skipped = skips ? static_cast<std::size_t>(state.SkipLine - 1) : 0;
+    const auto noteTaken = [&] {
+        ++edits.Taken;
+        edits.TakenLines.insert(
+            std::upper_bound(edits.TakenLines.begin(), edits.TakenLines.end(), skipped), skipped);
+    };
     OperationResult failure = WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
+            // Mostly the file is still as this pass left it. One read in pieces tells, and then
+            // the new file is written from the loaded lines, with no copy of the file in memory.
+            LinesAsLeft asLeft(state, edits);
+            bool unchanged = true;
+            LineSplitter splitter;
+            const auto compare = [&](std::string_view line) {
+                std::string_view expected;
+                if (unchanged && (!asLeft.Next(expected) || expected != line)) unchanged = false;
+            };
+            const ReadResult read = ReadFileInPieces(
+                files, path, [](std::uint64_t) {},
+                [&](std::string_view piece) { splitter.Feed(piece, compare); });
+            if (!read.Opened) return CannotOpen(path);
+            if (read.TooLarge) return TooLargeToRead(path);
+            if (read.Fault) return FailureOf(*read.Fault);
+            splitter.Finish(compare);
+            std::string_view more;
+            if (unchanged && !asLeft.Next(more)) {
+                std::size_t kept = 0;
+                const auto write = [&](FileSystem& fs, FileHandle handle) {
+                    PieceWriter writer(fs, handle);
+                    const auto count = static_cast<std::size_t>(state.ConfigLineCount);
+                    auto taken = edits.TakenLines.begin();
+                    for (std::size_t n = 0; n < count; ++n) {
+                        if (taken != edits.TakenLines.end() && *taken == n) {
+                            ++taken;
+                            continue;
+                        }
+                        if (skips && n == skipped) continue;
+                        writer.Add(state.ConfigLines[n]);
+                        ++kept;
+                    }
+                    if (!bind.empty()) writer.Add(bind);
+                    return writer.Finish();
+                };
+                if (FileStatus fault = ReplaceFileContent(files, path, write))
+                    return FailureOf(*fault);
+                if (skips) noteTaken();
+                edits.OwnBindLine = bind;
+                edits.OwnBindPlace = kept;
+                return std::nullopt;
+            }
+
+            // Another program changed the file: the lines are found in it by their text.
             std::string current;
             if (OperationResult failed = ReadGameFile(files, path, current)) return failed;
             // Where the lines are when nobody else changed the file: the loaded line moved up by
             // the lines this pass took out above it, the own bind line last.
             std::vector<LineToRemove> out;
             if (skips)
-                out.push_back({state.ConfigLines[static_cast<std::size_t>(state.SkipLine - 1)],
+                out.push_back({state.ConfigLines[skipped],
                                static_cast<std::size_t>(state.SkipLine - 1 - edits.Taken)});
             if (!edits.OwnBindLine.empty()) out.push_back({edits.OwnBindLine, edits.OwnBindPlace});
-            LinesRemoved rest = RemoveLines(current, out, LineBreaks::CrLf);
-            if (!bind.empty()) {
-                rest.Content += bind;
-                rest.Content += kLineBreak;
-            }
-            if (FileStatus fault = ReplaceFileContent(files, path, rest.Content))
-                return FailureOf(*fault);
-            if (skips && rest.Found[0]) ++edits.Taken;
+            // The new file is written from the content read, without a second copy of it.
+            const LinesChosen chosen = ChooseLinesToRemove(current, out);
+            const auto write = [&](FileSystem& fs, FileHandle handle) {
+                return WriteLinesWithout(fs, handle, current, chosen.Removed, bind);
+            };
+            if (FileStatus fault = ReplaceFileContent(files, path, write)) return FailureOf(*fault);
+            if (skips && chosen.Found[0]) noteTaken();
             edits.OwnBindLine = bind;
-            edits.OwnBindPlace = rest.LineCount;
+            edits.OwnBindPlace = chosen.LineCount - chosen.Removed.size();
             return std::nullopt;
         });
     });

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tastenwerk {
 
@@ -26,9 +27,10 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
 
 // What one pass has changed in config.cfg so far, to find lines at their place afterwards.
 struct ConfigEdits {
-    std::int32_t Taken = 0;        // loaded lines that this pass took out of the file
-    std::string OwnBindLine;       // the bind line this pass wrote last; empty for none
-    std::size_t OwnBindPlace = 0;  // its line number in the file it wrote, counted from 0
+    std::int32_t Taken = 0;               // loaded lines that this pass took out of the file
+    std::vector<std::size_t> TakenLines;  // which ones: indices into ConfigLines, ascending
+    std::string OwnBindLine;              // the bind line this pass wrote last; empty for none
+    std::size_t OwnBindPlace = 0;         // its line number in the file it wrote, counted from 0
 };
 
 // The replacement of loaded line SkipLine, in one step under the folder's lock: config.cfg is

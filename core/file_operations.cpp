@@ -27,10 +27,24 @@ ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t
     FileHandle handle;
     if ((result.Fault = files.Open(path, OpenMode::Read, handle))) return result;
     result.Opened = true;
-    std::array<char, 16384> buffer{};
-    FileStatus fault;
+    std::uint64_t size = 0;
+    FileStatus fault = files.Size(handle, size);
     try {
-        while (result.Content.size() < limit) {
+        // What the file held at the open goes straight into place; should it have grown since,
+        // the rest follows in pieces.
+        const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(size, limit));
+        if (!fault) result.Content.resize(expected);
+        std::size_t done = 0;
+        while (!fault && done < expected) {
+            std::size_t read = 0;
+            if ((fault = files.Read(handle, result.Content.data() + done, expected - done, read)) ||
+                read == 0)
+                break;
+            done += read;
+        }
+        result.Content.resize(done);
+        std::array<char, 16384> buffer{};
+        while (!fault && done == expected && result.Content.size() < limit) {
             const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
             std::size_t read = 0;
             if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
@@ -42,6 +56,38 @@ ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t
         result.TooLarge = true;
     }
     if (result.TooLarge) std::string().swap(result.Content);
+    result.Fault = CloseAfter(files, handle, fault);
+    return result;
+}
+
+ReadResult ReadFileInPieces(FileSystem& files, const std::string& path,
+                            const std::function<void(std::uint64_t)>& sized,
+                            const std::function<void(std::string_view)>& take) {
+    ReadResult result;
+    FileHandle handle;
+    if ((result.Fault = files.Open(path, OpenMode::Read, handle))) return result;
+    result.Opened = true;
+    std::uint64_t size = 0;
+    FileStatus fault = files.Size(handle, size);
+    try {
+        if (!fault) {
+            sized(size);
+            // One byte more than the file holds, so that a small file is read in one call and
+            // the next call already finds its end.
+            std::string buffer(
+                static_cast<std::size_t>(std::min<std::uint64_t>(size + 1, kPieceSize)), '\0');
+            for (;;) {
+                std::size_t read = 0;
+                if ((fault = files.Read(handle, buffer.data(), buffer.size(), read)) || read == 0)
+                    break;
+                take(std::string_view(buffer.data(), read));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        result.TooLarge = true;
+    } catch (const std::length_error&) {
+        result.TooLarge = true;
+    }
     result.Fault = CloseAfter(files, handle, fault);
     return result;
 }
@@ -67,6 +113,13 @@ FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_
 
 FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
                               std::string_view content) {
+    return ReplaceFileContent(files, path, [content](FileSystem& fs, FileHandle handle) {
+        return fs.Write(handle, content.data(), content.size());
+    });
+}
+
+FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
+                              const ContentWriter& write) {
     std::string target;
     if (FileStatus fault = files.ResolveLink(path, target)) return fault;
 
@@ -87,7 +140,7 @@ FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
     }
 
     FileStatus fault = files.CopyPermissions(target, handle);
-    if (!fault) fault = files.Write(handle, content.data(), content.size());
+    if (!fault) fault = write(files, handle);
     if (!fault) fault = files.Flush(handle);
     fault = CloseAfter(files, handle, fault);
     if (!fault) fault = files.Rename(fresh, target);

@@ -5,6 +5,8 @@
 #include "core/file_system.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,24 @@ struct ReadResult {
     FileStatus Fault;
 };
 
+// The most bytes a piece-wise read or write moves in one call; small enough that a piece's
+// buffer comes from memory the allocator reuses, rather than from fresh pages each time.
+inline constexpr std::size_t kPieceSize = 120 * 1024;
+
 // Reads the whole file as bytes.
 ReadResult ReadWholeFile(FileSystem& files, const std::string& path);
 
-// Reads the first `limit` bytes of the file, or all of it when it is shorter.
+// Reads the first `limit` bytes of the file, or all of it when it is shorter. The content is
+// sized from the file's length at the open and read straight into place.
 ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t limit);
+
+// Reads the whole file a piece at a time, so that it is never in memory at once: `sized` learns
+// the file's length at the open, then `take` gets the pieces in order, each at most kPieceSize
+// bytes and valid only during the call. Content stays empty; Opened and Fault as for
+// ReadWholeFile, and TooLarge when `sized` or `take` ran out of memory.
+ReadResult ReadFileInPieces(FileSystem& files, const std::string& path,
+                            const std::function<void(std::uint64_t)>& sized,
+                            const std::function<void(std::string_view)>& take);
 
 // Appends `text` at the end of the file and forces it to the disk. When there is text to write
 // and the file does not end with a line break, CR LF goes first, so that the text begins a line
@@ -36,5 +51,13 @@ FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_
 // was. A symbolic link stays a link whose target gets the content; the file keeps its
 // permission bits, owner and group.
 FileStatus ReplaceFileContent(FileSystem& files, const std::string& path, std::string_view content);
+
+// Writes the new content into the open new file, in as many writes as it likes; the first
+// failure is returned.
+using ContentWriter = std::function<FileStatus(FileSystem& files, FileHandle handle)>;
+
+// The same, with the content written by `write`, so that it need not be in memory at once.
+FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
+                              const ContentWriter& write);
 
 }  // namespace tastenwerk

@@ -3,6 +3,8 @@
 
 #include "core/line_rule.h"
 
+#include <algorithm>
+
 namespace tastenwerk {
 namespace {
 
@@ -30,23 +32,44 @@ std::vector<LineSpan> LineSpans(std::string_view content) {
     return spans;
 }
 
-constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
-
-// The line nearest to `place` of `count` lines that `matches`, looking outward from the place
-// with the earlier side first; kNowhere when none does.
-template <typename Matches>
-std::size_t FindNear(std::size_t place, std::size_t count, Matches matches) {
-    if (count == 0) return kNowhere;
-    for (std::size_t distance = 0;; ++distance) {
-        if (distance <= place && place - distance < count && matches(place - distance))
-            return place - distance;
-        if (distance > 0 && place + distance < count && matches(place + distance))
-            return place + distance;
-        if (distance >= place && place + distance + 1 >= count) return kNowhere;
-    }
-}
-
 }  // namespace
+
+LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineToRemove> lines) {
+    // One scan notes where each line to take out occurs; then each, in order, takes the
+    // occurrence nearest to its place that no earlier one took, the earlier of two as near.
+    std::vector<std::vector<std::size_t>> occurrences(lines.size());
+    LinesChosen chosen;
+    LineSplitter splitter;
+    const auto note = [&](std::string_view line) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (line == lines[i].Text) occurrences[i].push_back(chosen.LineCount);
+        }
+        ++chosen.LineCount;
+    };
+    splitter.Feed(content, note);
+    splitter.Finish(note);
+    chosen.Found.assign(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t place = lines[i].Place;
+        bool any = false;
+        std::size_t best = 0, bestDistance = 0;
+        for (std::size_t n : occurrences[i]) {
+            if (std::find(chosen.Removed.begin(), chosen.Removed.end(), n) != chosen.Removed.end())
+                continue;
+            const std::size_t distance = n < place ? place - n : n - place;
+            if (!any || distance < bestDistance) {
+                any = true;
+                best = n;
+                bestDistance = distance;
+            }
+        }
+        if (!any) continue;
+        chosen.Removed.push_back(best);
+        chosen.Found[i] = true;
+    }
+    std::sort(chosen.Removed.begin(), chosen.Removed.end());
+    return chosen;
+}
 
 LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines,
                          LineBreaks breaks) {
@@ -54,19 +77,11 @@ LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove>
     const auto text = [&](std::size_t n) {
         return content.substr(spans[n].Start, spans[n].Length);
     };
+    LinesChosen chosen = ChooseLinesToRemove(content, lines);
     std::vector<bool> removed(spans.size(), false);
+    for (std::size_t n : chosen.Removed) removed[n] = true;
     LinesRemoved result;
-    result.Found.assign(lines.size(), false);
-    std::size_t removedCount = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t hit = FindNear(lines[i].Place, spans.size(), [&](std::size_t n) {
-            return !removed[n] && text(n) == lines[i].Text;
-        });
-        if (hit == kNowhere) continue;
-        removed[hit] = true;
-        result.Found[i] = true;
-        ++removedCount;
-    }
+    result.Found = std::move(chosen.Found);
     result.Content.reserve(content.size() + (breaks == LineBreaks::CrLf ? spans.size() : 0));
     for (std::size_t n = 0; n < spans.size(); ++n) {
         if (removed[n]) continue;
@@ -77,7 +92,7 @@ LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove>
             result.Content += content.substr(spans[n].Start, spans[n].Length + spans[n].Break);
         }
     }
-    result.LineCount = spans.size() - removedCount;
+    result.LineCount = spans.size() - chosen.Removed.size();
     return result;
 }
 

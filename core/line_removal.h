@@ -28,6 +28,14 @@ struct LinesRemoved {
     std::vector<bool> Found;    // per line to take out: false when it was nowhere in the content
 };
 
+// Which lines of `content` RemoveLines takes out, found without building the content anew.
+struct LinesChosen {
+    std::vector<std::size_t> Removed;  // line numbers counted from 0, ascending
+    std::vector<bool> Found;           // per line to take out, as in LinesRemoved
+    std::size_t LineCount = 0;         // lines in `content`, the removed ones included
+};
+LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineToRemove> lines);
+
 // Takes each of `lines` out of `content` once, with the line rule's line ends: the line at its
 // place when it is there, otherwise the one nearest to its place (the earlier of two as near).
 // Of several equal lines only as many go as were asked for; a line that is nowhere is skipped.

@@ -5,19 +5,24 @@ namespace tastenwerk {
 
 std::vector<std::string> SplitLines(std::string_view content) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(content.substr(start));
-            break;
-        }
-        lines.emplace_back(content.substr(start, end - start));
-        const bool crLf =
-            content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
-    }
+    lines.reserve(CountLines(content));
+    LineSplitter splitter;
+    const auto take = [&lines](std::string_view line) { lines.emplace_back(line); };
+    splitter.Feed(content, take);
+    splitter.Finish(take);
     return lines;
+}
+
+std::size_t CountLines(std::string_view content) {
+    std::size_t count = 0;
+    const std::size_t size = content.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = content[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == size || content[i + 1] != '\n'))) ++count;
+    }
+    // A last line without a break counts too.
+    if (size != 0 && content[size - 1] != '\n' && content[size - 1] != '\r') ++count;
+    return count;
 }
 
 }  // namespace tastenwerk

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick
           fonts-dejavu-core fonts-liberation2 clang-format
-          desktop-file-utils appstream dpkg-dev file "$@")
+          desktop-file-utils appstream dpkg-dev file libbenchmark-dev hyperfine "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

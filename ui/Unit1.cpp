@@ -13,10 +13,13 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QStringList>
 
 #include <algorithm>
+#include <future>
 
 namespace tastenwerk {
 
@@ -41,6 +44,10 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
       choices_(choices),
       windows_(windows),
       shell_(shell) {
+    // Decoding the large background picture takes as long as building most of the window, so
+    // it runs on a worker thread meanwhile; the picture is set once every control exists.
+    std::future<QImage> background =
+        std::async(std::launch::async, [] { return QImage(QStringLiteral(":/background.bmp")); });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvens Tastenwerk 2.22"));
     setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
@@ -49,22 +56,24 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
 
     // The background picture comes first, so every other control lies above it.
     Image1 = Place(new QLabel(this), "Image1", 456, -320, 581, 453);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/background.bmp")));
     Image1->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Hintergrundbild"));
 
-    ComboBox1 = CreateSlot(1, 208);
-    ComboBox2 = CreateSlot(2, 232);
-    ComboBox3 = CreateSlot(3, 256);
-    ComboBox4 = CreateSlot(4, 280);
-    ComboBox5 = CreateSlot(5, 304);
-    ComboBox6 = CreateSlot(6, 328);
+    QStringList items;
+    for (const CatalogueItem& item : ItemCatalogue)
+        items << QString::fromUtf8(item.Label.data(), static_cast<qsizetype>(item.Label.size()));
+    ComboBox1 = CreateSlot(1, 208, items);
+    ComboBox2 = CreateSlot(2, 232, items);
+    ComboBox3 = CreateSlot(3, 256, items);
+    ComboBox4 = CreateSlot(4, 280, items);
+    ComboBox5 = CreateSlot(5, 304, items);
+    ComboBox6 = CreateSlot(6, 328, items);
 
     Edit2 = Place(new QLineEdit(QStringLiteral("d:\\half-life"), this), "Edit2", 8, 152, 193, 24);
     Edit2->setToolTip(QStringLiteral("Gib hier den Pfad deines Half-Life-Verzeichnisses an"));
     SetFont(*Edit2, 13, true);
 
-    ComboBox7 = CreateSlot(7, 352);
+    ComboBox7 = CreateSlot(7, 352, items);
 
     Button2 =
         Place(new QPushButton(QStringLiteral("Durchsuchen..."), this), "Button2", 120, 176, 81, 25);
@@ -132,10 +141,11 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     connect(Label3, &ClickableLabel::clicked, this, &TForm1::Label3Click);
     connect(Label4, &ClickableLabel::clicked, this, &TForm1::Label4Click);
 
+    Image1->setPixmap(QPixmap::fromImage(background.get()));
     FormCreate();
 }
 
-QComboBox* TForm1::CreateSlot(int number, int top) {
+QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     const QByteArray name = "ComboBox" + QByteArray::number(number);
     auto* slot = Place(new QComboBox(this), name.constData(), 192, top, 145, 21);
     slot->setEditable(true);
@@ -143,10 +153,7 @@ QComboBox* TForm1::CreateSlot(int number, int top) {
     slot->setCompleter(nullptr);
     slot->setInsertPolicy(QComboBox::NoInsert);
     slot->setMaxVisibleItems(8);
-    for (const CatalogueItem& item : ItemCatalogue) {
-        slot->addItem(
-            QString::fromUtf8(item.Label.data(), static_cast<qsizetype>(item.Label.size())));
-    }
+    slot->addItems(items);
     slot->setCurrentIndex(-1);
     slot->setEditText(kSlotStart);
     slot->setToolTip(kSlotHint);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -69,7 +70,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QComboBox* CreateSlot(int number, int top);
+    // Slot `number` at `top`, holding `items`, the catalogue's labels.
+    QComboBox* CreateSlot(int number, int top, const QStringList& items);
     void ApplySlotRule(QComboBox& slot);
 
     ProgramState& state_;

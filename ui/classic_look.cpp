@@ -54,11 +54,23 @@ void SetBackgroundColour(QWidget& control, const QColor& colour) {
 
 void FitTextWidth(QWidget& control, const QString& text, int room) {
     QFont font = control.font();
-    for (int stretch = 100; stretch >= 75; stretch -= 1) {
+    const auto fits = [&font, &text, room](int stretch) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    };
+    // The widest stretch from 100 down to 75 at which the text fits, else 75. The width grows
+    // with the stretch, so halving the range finds it with a handful of measurements.
+    int stretch = 100;
+    if (!fits(100)) {
+        int narrow = 75, wide = 100;  // wide does not fit; narrow fits, or is the last resort
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            (fits(middle) ? narrow : wide) = middle;
+        }
+        stretch = narrow;
     }
-    if (font.stretch() != 100) control.setFont(font);
+    font.setStretch(stretch);
+    if (stretch != 100) control.setFont(font);
 }
 
 void FitCaption(QCheckBox& box) {

@@ -1,6 +1,8 @@
 #include "core/config_binds.h"
 
+#include "core/file_operations.h"
 #include "core/file_system.h"
+#include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
@@ -158,6 +160,54 @@ TEST_F(ConfigFileTest, AFileOfAnyLengthLosesNoLine) {
     for (int n = 1; n <= 5000; ++n) content += "bind \"x\" \"say " + std::to_string(n) + "\"\r\n";
     EXPECT_EQ(LoadAndRewrite(content, 0), content);
     EXPECT_EQ(state.ConfigLineCount, 5000);
+}
+
+// A file of several read and write pieces: each kind of break begins on the last byte of a
+// piece, so that a CR LF is cut between its two bytes, and one line is longer than a piece.
+TEST_F(ConfigFileTest, AFileOfManyPiecesLosesNoLineAtTheirEdges) {
+    const std::string longLine(kPieceSize + 100, 'x');
+    std::vector<std::string> lines;
+    std::string content;
+    const auto add = [&](const std::string& line, std::string_view lineBreak) {
+        lines.push_back(line);
+        content += line;
+        content += lineBreak;
+    };
+    for (std::string_view lineBreak : {"\r\n", "\r\n", "\r", "\n"}) {
+        const std::size_t edge = (content.size() / kPieceSize + 1) * kPieceSize;
+        add(std::string(edge - content.size() - 1, 'a'), lineBreak);
+        add("bind \"F1\" \"say " + std::to_string(lines.size()) + "\"", "\r\n");
+    }
+    add(longLine, "\n");
+    add("", "\r\n");
+    add("last", "");
+
+    std::string expected;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (n != 1) expected += lines[n] + "\r\n";
+    }
+    EXPECT_EQ(LoadAndRewrite(content, 2), expected);
+    EXPECT_EQ(state.ConfigLineCount, static_cast<std::int32_t>(lines.size()));
+    EXPECT_EQ(state.ConfigLines[lines.size() - 3], longLine);
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
+}
+
+// A write failing after earlier pieces went out leaves the old file whole and no new file.
+TEST_F(ConfigFileTest, AFailedPieceOfARewriteLeavesTheOldFile) {
+    std::string content;
+    for (int n = 0; content.size() < 3 * kPieceSize; ++n)
+        content += "bind \"x\" \"say " + std::to_string(n) + "\"\r\n";
+    game.Write("config.cfg", content);
+    testing::FaultInjectingFileSystem faulty;
+    ASSERT_EQ(LoadConfigLines(state, choices, faulty), std::nullopt);
+    faulty.FailNth(testing::Call::Write, 2, {FaultKind::DiskFull, 101});
+    state.SkipLine = 1;
+    ConfigEdits edits;
+    EXPECT_EQ(ReplaceBindLine(state, edits, choices, faulty, windows),
+              (Failure{"Zu wenig Speicherplatz"}));
+    EXPECT_EQ(faulty.Count(testing::Call::Write), 2);
+    EXPECT_EQ(game.Read("config.cfg"), content);
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
 }
 
 TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermissions) {
