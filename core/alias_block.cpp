@@ -1,6 +1,7 @@
 // Puts the nine alias lines into autoexec.cfg once, and clears away a stale script.dll.
 #include "core/alias_block.h"
 
+#include "core/autoexec_binds.h"
 #include "core/file_operations.h"
 #include "core/folder_lock.h"
 #include "core/line_rule.h"
@@ -52,18 +53,11 @@ OperationResult Append(const std::string& path, std::string_view text, OpenMode 
 
 OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
                                  FileSystem& files) {
-    const std::string path = AutoexecPath(choices);
-    if (!files.Exists(path)) return std::nullopt;
-    return WhileFolderLockedForReading(files, path, [&] {
-        return WithFileInMemory(path, [&]() -> OperationResult {
-            std::string content;
-            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-            const std::vector<std::string> lines = SplitLines(content);
-            if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
-                state.AliasesPresent = true;
-            return std::nullopt;
-        });
-    });
+    std::vector<std::string> lines;
+    if (OperationResult failure = LoadAutoexecLines(choices, files, lines)) return failure;
+    if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
+        state.AliasesPresent = true;
+    return std::nullopt;
 }
 
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
