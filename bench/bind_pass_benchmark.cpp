@@ -25,9 +25,9 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-double TimedFloor(const std::string& path) {
+double TimedFloor(const std::string& path, bool durable = false) {
     const Clock::time_point start = Clock::now();
-    if (!RunFloor(path)) throw std::runtime_error("the floor failed on " + path);
+    if (!RunFloor(path, durable)) throw std::runtime_error("the floor failed on " + path);
     return Seconds(start);
 }
 
@@ -49,7 +49,7 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     const std::string content = MakeConfig(lines, 1);
     BenchGameFolder game;
-    double pass = 0, floor = 0;
+    double pass = 0, floor = 0, durable = 0;
     bool passFirst = false;
     ProgramState kept;
     if (later) {
@@ -67,6 +67,8 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
                 state.SetIterationTime(seconds);
             } else {
                 floor += TimedFloor(game.ConfigPath());
+                game.WriteConfig(content);
+                durable += TimedFloor(game.ConfigPath(), true);
             }
         }
     }
@@ -74,6 +76,8 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     state.counters["pass_ms"] = pass / n * 1e3;
     state.counters["floor_ms"] = floor / n * 1e3;
     state.counters["ratio"] = pass / floor;
+    state.counters["durable_floor_ms"] = durable / n * 1e3;
+    state.counters["ratio_to_durable"] = pass / durable;
     state.counters["pass_ns_per_line"] = pass / n / static_cast<double>(lines) * 1e9;
     state.counters["bytes"] = static_cast<double>(content.size());
 }
@@ -84,10 +88,12 @@ void YesAnswers(benchmark::State& state) {
     const auto k = static_cast<int>(state.range(1));
     const std::string content = MakeConfig(lines, static_cast<std::size_t>(k));
     BenchGameFolder game;
-    double pass = 0, floor = 0;
+    double pass = 0, floor = 0, durable = 0;
     for (auto _ : state) {
         game.WriteConfig(content);
         floor += TimedFloor(game.ConfigPath());
+        game.WriteConfig(content);
+        durable += TimedFloor(game.ConfigPath(), true);
         game.WriteConfig(content);
         ProgramState fresh;
         const double seconds = TimedPass(fresh, game.Folder(), k);
@@ -98,6 +104,7 @@ void YesAnswers(benchmark::State& state) {
     state.counters["pass_ms"] = pass / n * 1e3;
     state.counters["floor_ms"] = floor / n * 1e3;
     state.counters["ratio_to_k_floors"] = pass / (floor * k);
+    state.counters["ratio_to_k_durable"] = pass / (durable * k);
 }
 
 // Runs the child that makes one pass and reports its own peak resident memory before and

@@ -104,12 +104,14 @@ std::string RunPass(ProgramState& state, const std::string& folder, int* questio
     return windows.Failure;
 }
 
-bool RunFloor(const std::string& path) {
+namespace {
+
+bool ReadAll(const std::string& path, std::string& content) {
     const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat info {};
     if (::fstat(in, &info) != 0) return false;
-    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    content.assign(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t got = ::read(in, content.data() + done, content.size() - done);
@@ -117,7 +119,26 @@ bool RunFloor(const std::string& path) {
         if (got <= 0) return false;
         done += static_cast<std::size_t>(got);
     }
-    if (::close(in) != 0) return false;
+    return ::close(in) == 0;
+}
+
+bool FlushFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool flushed = ::fsync(handle) == 0;
+    return ::close(handle) == 0 && flushed;
+}
+
+}  // namespace
+
+bool RunFloor(const std::string& path, bool durable) {
+    std::string content;
+    if (!ReadAll(path, content)) return false;
+    if (durable) {
+        std::string again;
+        if (!ReadAll(path, again) || again != content) return false;
+    }
 
     const std::string fresh = path + ".neu";
     const int out = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -129,12 +150,14 @@ bool RunFloor(const std::string& path) {
     }
     if (::fsync(out) != 0 || ::close(out) != 0) return false;
     if (::rename(fresh.c_str(), path.c_str()) != 0) return false;
+    if (durable && !FlushFolderOf(path)) return false;
 
     const int append = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (append < 0) return false;
     static constexpr char kLine[] = "bind \"F7\" \"say gg\"\r\n";
     const bool wrote = ::write(append, kLine, sizeof kLine - 1) == sizeof kLine - 1;
-    return ::close(append) == 0 && wrote;
+    const bool flushed = !durable || ::fsync(append) == 0;
+    return ::close(append) == 0 && wrote && flushed;
 }
 
 }  // namespace tastenwerk::bench

@@ -79,7 +79,9 @@ std::string RunPass(ProgramState& state, const std::string& folder, int* questio
 
 // The least any pass has to do to the file at `path`: read it whole, write the same bytes to a
 // new file beside it, force that to the disk, rename it over the old one and append one line.
-// Returns false when a call failed.
-bool RunFloor(const std::string& path);
+// Durable, it also does what a pass that must not lose other writers' lines adds to that: reads
+// the file once more before the replacement, forces the folder to the disk after the rename and
+// the appended line before it ends. Returns false when a call failed.
+bool RunFloor(const std::string& path, bool durable = false);
 
 }  // namespace tastenwerk::bench
