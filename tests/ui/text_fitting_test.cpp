@@ -34,10 +34,10 @@ private slots:
 
     void fitTextWidth_takesTheWidestStretchThatFits_data() {
         QTest::addColumn<int>("room");
-        const int full = WidthAt(100), narrowest = WidthAt(75);
-        QVERIFY(narrowest < full);
         // Every room from just below the narrowest width to the full one, so that each step
-        // where the width changes is met from both sides, and rooms no stretch fits.
+        // where the width changes is met from both sides, and rooms no stretch fits. A font
+        // engine that cannot narrow a face gives all stretches one width.
+        const int full = WidthAt(100), narrowest = WidthAt(75);
         for (int room = narrowest - 2; room <= full + 1; ++room)
             QTest::addRow("room %d", room) << room;
         QTest::newRow("no room") << 0;
