@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 namespace tastenwerk {
 
@@ -31,6 +32,8 @@ const QString kSlotStart = QStringLiteral("wähle Gegenstand");
 const QString kSlotHint = QStringLiteral(
     "Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
 const QString kSilencerItem = QStringLiteral("43 M4A1");
+// The fixed client area, which the background picture covers.
+constexpr QSize kClientSize(575, 481);
 const QString kFolderDialogTitle = QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !");
 
 }  // namespace
@@ -44,19 +47,22 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
       choices_(choices),
       windows_(windows),
       shell_(shell) {
-    // Decoding the large background picture takes as long as building most of the window, so
-    // it runs on a worker thread meanwhile; the picture is set once every control exists.
-    std::future<QImage> background =
-        std::async(std::launch::async, [] { return QImage(QStringLiteral(":/background.bmp")); });
+    // Decoding the large background picture and stretching it over the client area take as
+    // long as building most of the window, so they run on a worker thread meanwhile; the
+    // picture is set once every control exists.
+    std::future<std::pair<QImage, QImage>> background = std::async(std::launch::async, [] {
+        QImage picture(QStringLiteral(":/background.bmp"));
+        QImage stretched = StretchedCopy(picture, kClientSize);
+        return std::pair(std::move(picture), std::move(stretched));
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Morvens Tastenwerk 2.22"));
     setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
-    setFixedSize(575, 481);
+    setFixedSize(kClientSize);
     SetFont(*this, 11);
 
     // The background picture comes first, so every other control lies above it.
-    Image1 = Place(new QLabel(this), "Image1", 456, -320, 581, 453);
-    Image1->setScaledContents(true);
+    Image1 = Place(new StretchedPicture(this), "Image1", 456, -320, 581, 453);
     Image1->setAccessibleName(QStringLiteral("Hintergrundbild"));
 
     QStringList items;
@@ -141,7 +147,8 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     connect(Label3, &ClickableLabel::clicked, this, &TForm1::Label3Click);
     connect(Label4, &ClickableLabel::clicked, this, &TForm1::Label4Click);
 
-    Image1->setPixmap(QPixmap::fromImage(background.get()));
+    auto [picture, stretched] = background.get();
+    Image1->SetPicture(std::move(picture), std::move(stretched));
     FormCreate();
 }
 

@@ -6,6 +6,7 @@
 #include "core/window_side.h"
 #include "ui/clickable_label.h"
 #include "ui/shell_calls.h"
+#include "ui/stretched_picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@ class TForm1 : public QWidget {
 public:
     TForm1(ProgramState& state, const UserChoices& choices, WindowSide& windows, ShellCalls& shell);
 
-    QLabel* Image1;
+    StretchedPicture* Image1;
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
     QComboBox* ComboBox3;

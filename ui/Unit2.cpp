@@ -14,7 +14,7 @@
 
 namespace tastenwerk {
 
-TForm2* Form2 = nullptr;
+WindowReference<TForm2> Form2;
 
 namespace {
 

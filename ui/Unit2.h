@@ -6,6 +6,7 @@
 #include "core/user_choices.h"
 #include "core/window_side.h"
 #include "ui/radio_group.h"
+#include "ui/window_reference.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -57,7 +58,7 @@ private:
     WindowSide& windows_;
 };
 
-// The key picker, created second at start-up.
-extern TForm2* Form2;
+// The key picker, built when it is first asked for, after the main window.
+extern WindowReference<TForm2> Form2;
 
 }  // namespace tastenwerk

@@ -13,7 +13,7 @@
 
 namespace tastenwerk {
 
-TAboutBox* AboutBox = nullptr;
+WindowReference<TAboutBox> AboutBox;
 
 namespace {
 

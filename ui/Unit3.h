@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/bevel_panel.h"
+#include "ui/window_reference.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,7 +37,7 @@ private:
     void FormClose();
 };
 
-// The about window, created third at start-up.
-extern TAboutBox* AboutBox;
+// The about window, built when it is first asked for, after the main window.
+extern WindowReference<TAboutBox> AboutBox;
 
 }  // namespace tastenwerk

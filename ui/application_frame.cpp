@@ -54,15 +54,15 @@ ApplicationFrame::ApplicationFrame(ShellCalls& shell) {
     Form1 = new TForm1(state_, choices_, windows_, shell);
     mainWindowCloseWatcher_ = std::make_unique<MainWindowCloseWatcher>();
     Form1->installEventFilter(mainWindowCloseWatcher_.get());
-    Form2 = new TForm2(state_, choices_, windows_);
-    AboutBox = new TAboutBox();
+    // The key picker and the about window are built the first time they are opened: until
+    // then they are hidden either way, and building them costs as much as the main window.
+    Form2.BuildWhenAsked([this] { return new TForm2(state_, choices_, windows_); });
+    AboutBox.BuildWhenAsked([] { return new TAboutBox(); });
 }
 
 ApplicationFrame::~ApplicationFrame() {
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete Form2;
-    Form2 = nullptr;
+    AboutBox.Clear();
+    Form2.Clear();
     delete Form1;
     Form1 = nullptr;
 }

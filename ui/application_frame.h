@@ -28,7 +28,8 @@ void SwapWindows(QWidget& from, QWidget& to, bool centre);
 // Asks the application to end once the running handler has returned.
 void EndProgram();
 
-// Creates the three windows in start-up order around the state of the run; destroying it
+// Creates the main window around the state of the run and hands the key picker and the about
+// window their builders, so that each is built when first asked for; destroying the frame
 // destroys the windows. The main window reaches the desktop through `shell`.
 class ApplicationFrame {
 public:

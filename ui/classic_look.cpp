@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tastenwerk {
 
 void UseClassicLook() {
@@ -54,20 +56,22 @@ void SetBackgroundColour(QWidget& control, const QColor& colour) {
 
 void FitTextWidth(QWidget& control, const QString& text, int room) {
     QFont font = control.font();
-    const auto fits = [&font, &text, room](int stretch) {
+    const auto width = [&font, &text](int stretch) {
         font.setStretch(stretch);
-        return QFontMetrics(font).horizontalAdvance(text) <= room;
+        return QFontMetrics(font).horizontalAdvance(text);
     };
-    // The widest stretch from 100 down to 75 at which the text fits, else 75. The width grows
-    // with the stretch, so halving the range finds it with a handful of measurements.
+    // The widest stretch from 100 down to 75 at which the text fits, else 75. Every stretch
+    // measured loads a font of its own, so the search starts where the width in proportion to
+    // the stretch would just fit, and steps from there to the last stretch that fits.
     int stretch = 100;
-    if (!fits(100)) {
-        int narrow = 75, wide = 100;  // wide does not fit; narrow fits, or is the last resort
-        while (wide - narrow > 1) {
-            const int middle = (narrow + wide) / 2;
-            (fits(middle) ? narrow : wide) = middle;
+    if (const int full = width(100); full > room) {
+        stretch = full > 0 ? std::clamp(100 * std::max(room, 0) / full, 75, 99) : 75;
+        if (width(stretch) <= room) {
+            while (stretch < 99 && width(stretch + 1) <= room) ++stretch;
+        } else {
+            while (stretch > 75 && width(--stretch) > room) {
+            }
         }
-        stretch = narrow;
     }
     font.setStretch(stretch);
     if (stretch != 100) control.setFont(font);

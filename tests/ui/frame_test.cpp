@@ -30,10 +30,10 @@ int RunMessageLoopAfter(const std::function<void()>& action) {
     return QCoreApplication::exec();
 }
 
+// Every window on screen, whichever window it is.
 QList<QWidget*> VisibleWindows() {
     QList<QWidget*> visible;
-    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                            static_cast<QWidget*>(AboutBox)}) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible()) visible << window;
     }
     return visible;
@@ -51,8 +51,6 @@ private slots:
         QCOMPARE(VisibleWindows(), QList<QWidget*>{Form1});
         QCOMPARE(Form1->pos(), kMainCentred);
         QCOMPARE(Form1->size(), QSize(575, 481));
-        QVERIFY(Form2 != nullptr && !Form2->isVisible());
-        QVERIFY(AboutBox != nullptr && !AboutBox->isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tastenwerk 2.2"));
         QCOMPARE(program_->State().AliasesPresent, false);
         // The classic look: the "Windows" style and "MS Sans Serif" first, 11 pixels high.
