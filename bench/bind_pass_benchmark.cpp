@@ -1,12 +1,12 @@
 // The bind pass against the floor on the same bytes, the cost of many yes answers, and the peak
 // memory of a pass measured in a child process. "--tiny" runs each once on small files, only to
 // show that they still build and run.
+#include "bench/benchmark_main.h"
 #include "bench/pass_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -185,24 +185,6 @@ void Register(bool tiny) {
 }  // namespace tastenwerk::bench
 
 int main(int argc, char** argv) {
-    bool tiny = false;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--tiny") == 0)
-            tiny = true;
-        else
-            args.push_back(argv[i]);
-    }
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    try {
-        tastenwerk::bench::Register(tiny);
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bind_pass_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return tastenwerk::bench::RunBenchmarks(argc, argv, "bind_pass_benchmark",
+                                            tastenwerk::bench::Register);
 }

@@ -3,11 +3,12 @@
 // turns, and each run's wall time and peak resident memory come from the operating system. The
 // platform is whatever QT_QPA_PLATFORM and DISPLAY say. "--tiny" runs each probe once, only to
 // show that they still build and run.
+#include "bench/benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -94,29 +95,12 @@ void StartUp(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool tiny = false;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--tiny") == 0)
-            tiny = true;
+    return tastenwerk::bench::RunBenchmarks(argc, argv, "start_up_benchmark", [](bool tiny) {
+        auto* startUp = benchmark::RegisterBenchmark("StartUp", StartUp);
+        startUp->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (tiny)
+            startUp->Iterations(1)->Repetitions(1);
         else
-            args.push_back(argv[i]);
-    }
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    auto* startUp = benchmark::RegisterBenchmark("StartUp", StartUp);
-    startUp->UseManualTime()->Unit(benchmark::kMillisecond);
-    if (tiny)
-        startUp->Iterations(1)->Repetitions(1);
-    else
-        startUp->Iterations(20)->Repetitions(5);
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "start_up_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+            startUp->Iterations(20)->Repetitions(5);
+    });
 }
