@@ -20,13 +20,28 @@ mkdir -p "$WINEPREFIX"
 # wait for that. So a program whose output nobody reads goes first.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
-if ! compgen -e | grep -q '^QT_'; then exec wine "$@"; fi
+# Wine starts other helpers on demand too (the desktop process with the first window, for one),
+# and they inherit the output of the program that needed them. So the program writes into files,
+# which are passed on once it has ended: a caller that reads the output to its end (ctest does)
+# then never waits for a helper that outlives the program.
+out=$(mktemp)
+err=$(mktemp)
+batch=""
+trap 'rm -f "$out" "$err" ${batch:+"$batch"}' EXIT
+run() {
+    local status=0
+    "$@" >"$out" 2>"$err" || status=$?
+    cat "$err" >&2
+    cat "$out"
+    return "$status"
+}
+
+if ! compgen -e | grep -q '^QT_'; then run wine "$@"; exit; fi
 
 export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 mapfile -t qt_names < <(compgen -e | grep '^QT_')
 # A batch file, because cmd takes no quotes that wine has escaped on its command line.
 batch=$(mktemp --suffix=.cmd)
-trap 'rm -f "$batch"' EXIT
 {
     echo "@echo off"
     for name in "${qt_names[@]}"; do echo "set \"$name=${!name}\""; done
@@ -36,4 +51,4 @@ trap 'rm -f "$batch"' EXIT
     echo "$line"
     echo "exit /b %ERRORLEVEL%"
 } >"$batch"
-wine cmd /c "$(winepath -w "$batch" 2>/dev/null)"
+run wine cmd /c "$(winepath -w "$batch" 2>/dev/null)"
