@@ -16,13 +16,11 @@ FileStatus CloseAfter(FileSystem& files, FileHandle handle, FileStatus fault) {
     return fault ? fault : closed;
 }
 
-}  // namespace
-
-ReadResult ReadWholeFile(FileSystem& files, const std::string& path) {
-    return ReadFileStart(files, path, std::numeric_limits<std::size_t>::max());
-}
-
-ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t limit) {
+// Opens the file for reading, learns its length and runs `read` on it, then closes it. Memory
+// running out inside `read` marks the result as too large, with its content let go.
+ReadResult ReadOpenFile(
+    FileSystem& files, const std::string& path,
+    const std::function<FileStatus(FileHandle, std::uint64_t, ReadResult&)>& read) {
     ReadResult result;
     FileHandle handle;
     if ((result.Fault = files.Open(path, OpenMode::Read, handle))) return result;
@@ -30,26 +28,7 @@ ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t
     std::uint64_t size = 0;
     FileStatus fault = files.Size(handle, size);
     try {
-        // What the file held at the open goes straight into place; should it have grown since,
-        // the rest follows in pieces.
-        const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(size, limit));
-        if (!fault) result.Content.resize(expected);
-        std::size_t done = 0;
-        while (!fault && done < expected) {
-            std::size_t read = 0;
-            if ((fault = files.Read(handle, result.Content.data() + done, expected - done, read)) ||
-                read == 0)
-                break;
-            done += read;
-        }
-        result.Content.resize(done);
-        std::array<char, 16384> buffer{};
-        while (!fault && done == expected && result.Content.size() < limit) {
-            const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
-            std::size_t read = 0;
-            if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
-            result.Content.append(buffer.data(), read);
-        }
+        if (!fault) fault = read(handle, size, result);
     } catch (const std::bad_alloc&) {
         result.TooLarge = true;
     } catch (const std::length_error&) {
@@ -60,36 +39,59 @@ ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t
     return result;
 }
 
+}  // namespace
+
+ReadResult ReadWholeFile(FileSystem& files, const std::string& path) {
+    return ReadFileStart(files, path, std::numeric_limits<std::size_t>::max());
+}
+
+ReadResult ReadFileStart(FileSystem& files, const std::string& path, std::size_t limit) {
+    return ReadOpenFile(
+        files, path, [&](FileHandle handle, std::uint64_t size, ReadResult& result) {
+            // What the file held at the open goes straight into place; should it have grown since,
+            // the rest follows in pieces.
+            const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(size, limit));
+            result.Content.resize(expected);
+            FileStatus fault;
+            std::size_t done = 0;
+            while (!fault && done < expected) {
+                std::size_t read = 0;
+                if ((fault =
+                         files.Read(handle, result.Content.data() + done, expected - done, read)) ||
+                    read == 0)
+                    break;
+                done += read;
+            }
+            result.Content.resize(done);
+            std::array<char, 16384> buffer{};
+            while (!fault && done == expected && result.Content.size() < limit) {
+                const std::size_t want = std::min(buffer.size(), limit - result.Content.size());
+                std::size_t read = 0;
+                if ((fault = files.Read(handle, buffer.data(), want, read)) || read == 0) break;
+                result.Content.append(buffer.data(), read);
+            }
+            return fault;
+        });
+}
+
 ReadResult ReadFileInPieces(FileSystem& files, const std::string& path,
                             const std::function<void(std::uint64_t)>& sized,
                             const std::function<void(std::string_view)>& take) {
-    ReadResult result;
-    FileHandle handle;
-    if ((result.Fault = files.Open(path, OpenMode::Read, handle))) return result;
-    result.Opened = true;
-    std::uint64_t size = 0;
-    FileStatus fault = files.Size(handle, size);
-    try {
-        if (!fault) {
-            sized(size);
-            // One byte more than the file holds, so that a small file is read in one call and
-            // the next call already finds its end.
-            std::string buffer(
-                static_cast<std::size_t>(std::min<std::uint64_t>(size + 1, kPieceSize)), '\0');
-            for (;;) {
-                std::size_t read = 0;
-                if ((fault = files.Read(handle, buffer.data(), buffer.size(), read)) || read == 0)
-                    break;
-                take(std::string_view(buffer.data(), read));
-            }
+    return ReadOpenFile(files, path, [&](FileHandle handle, std::uint64_t size, ReadResult&) {
+        sized(size);
+        // One byte more than the file holds, so that a small file is read in one call and the
+        // next call already finds its end.
+        std::string buffer(static_cast<std::size_t>(std::min<std::uint64_t>(size + 1, kPieceSize)),
+                           '\0');
+        FileStatus fault;
+        for (;;) {
+            std::size_t read = 0;
+            if ((fault = files.Read(handle, buffer.data(), buffer.size(), read)) || read == 0)
+                break;
+            take(std::string_view(buffer.data(), read));
         }
-    } catch (const std::bad_alloc&) {
-        result.TooLarge = true;
-    } catch (const std::length_error&) {
-        result.TooLarge = true;
-    }
-    result.Fault = CloseAfter(files, handle, fault);
-    return result;
+        return fault;
+    });
 }
 
 FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_view text,
