@@ -17,37 +17,38 @@ struct LineSpan {
 // The lines of `content` by the line rule, in one pass over it.
 std::vector<LineSpan> LineSpans(std::string_view content) {
     std::vector<LineSpan> spans;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            spans.push_back({start, content.size() - start, 0});
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    const char* p = begin;
+    while (p != end) {
+        const char* const stop = LineSplitter::FindBreak(p, end);
+        const auto start = static_cast<std::size_t>(p - begin);
+        const auto length = static_cast<std::size_t>(stop - p);
+        if (stop == end) {
+            spans.push_back({start, length, 0});
             break;
         }
-        const bool crLf =
-            content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-        spans.push_back({start, end - start, crLf ? 2u : 1u});
-        start = end + (crLf ? 2 : 1);
+        const bool crLf = *stop == '\r' && stop + 1 != end && stop[1] == '\n';
+        spans.push_back({start, length, crLf ? 2u : 1u});
+        p = stop + (crLf ? 2 : 1);
     }
     return spans;
 }
 
-}  // namespace
-
-LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineToRemove> lines) {
-    // One scan notes where each line to take out occurs; then each, in order, takes the
-    // occurrence nearest to its place that no earlier one took, the earlier of two as near.
+// Chooses which of `lines` to take out of the lines that `forEachLine(note)` hands to `note`
+// one by one, in order: one scan notes where each line to take out occurs; then each, in order,
+// takes the occurrence nearest to its place that no earlier one took, the earlier of two as
+// near.
+template <typename ForEachLine>
+LinesChosen Choose(ForEachLine&& forEachLine, std::span<const LineToRemove> lines) {
     std::vector<std::vector<std::size_t>> occurrences(lines.size());
     LinesChosen chosen;
-    LineSplitter splitter;
-    const auto note = [&](std::string_view line) {
+    forEachLine([&](std::string_view line) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (line == lines[i].Text) occurrences[i].push_back(chosen.LineCount);
         }
         ++chosen.LineCount;
-    };
-    splitter.Feed(content, note);
-    splitter.Finish(note);
+    });
     chosen.Found.assign(lines.size(), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t place = lines[i].Place;
@@ -71,13 +72,29 @@ LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineTo
     return chosen;
 }
 
+}  // namespace
+
+LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineToRemove> lines) {
+    return Choose(
+        [content](auto&& note) {
+            LineSplitter splitter;
+            splitter.Feed(content, note);
+            splitter.Finish(note);
+        },
+        lines);
+}
+
 LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines,
                          LineBreaks breaks) {
     const std::vector<LineSpan> spans = LineSpans(content);
     const auto text = [&](std::size_t n) {
         return content.substr(spans[n].Start, spans[n].Length);
     };
-    LinesChosen chosen = ChooseLinesToRemove(content, lines);
+    LinesChosen chosen = Choose(
+        [&](auto&& note) {
+            for (std::size_t n = 0; n < spans.size(); ++n) note(text(n));
+        },
+        lines);
     std::vector<bool> removed(spans.size(), false);
     for (std::size_t n : chosen.Removed) removed[n] = true;
     LinesRemoved result;
