@@ -277,12 +277,19 @@ FileStatus SystemFileSystem::Close(FileHandle handle) {
 FileStatus SystemFileSystem::Rename(const std::string& from, const std::string& to) {
     const std::wstring source = Wide(from);
     const std::wstring replaced = Wide(to);
-    const bool moved = RetriedWhileInUse([&] {
+    const auto move = [&] {
         if (MoveFileExW(source.c_str(), replaced.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         TellInUseFromDenied(replaced);
         return false;
+    };
+    const bool moved = RetriedWhileInUse([&] {
+        if (move()) return true;
+        // The other program may have let go of the file between the move and the question
+        // that told "denied" from "in use": then the move is tried once more, and its fault,
+        // told apart anew, stands.
+        return GetLastError() == ERROR_ACCESS_DENIED && move();
     });
     if (!moved) return LastFault();
     return std::nullopt;
