@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tastenwerk {
@@ -35,31 +37,45 @@ std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, s
 }
 
 // Collects lines, each ending with CR LF, and writes them in pieces of about kPieceSize bytes.
+// A line too long for a piece is written on its own.
 class PieceWriter {
 public:
-    PieceWriter(FileSystem& files, FileHandle handle) : files_(files), handle_(handle) {
-        piece_.reserve(kPieceSize);
-    }
+    PieceWriter(FileSystem& files, FileHandle handle)
+        : files_(files), handle_(handle), piece_(new char[kPieceSize]) {}
     void Add(std::string_view line) {
         if (fault_) return;
-        if (!piece_.empty() && piece_.size() + line.size() + kLineBreak.size() > kPieceSize) {
-            fault_ = files_.Write(handle_, piece_.data(), piece_.size());
-            wrote_ = true;
-            piece_.clear();
+        const std::size_t size = line.size() + kLineBreak.size();
+        if (used_ + size > kPieceSize) {
+            WritePiece();
+            if (size > kPieceSize) {
+                if (!fault_) fault_ = files_.Write(handle_, line.data(), line.size());
+                if (!fault_) fault_ = files_.Write(handle_, kLineBreak.data(), kLineBreak.size());
+                wrote_ = true;
+                return;
+            }
         }
-        piece_ += line;
-        piece_ += kLineBreak;
+        char* at = piece_.get() + used_;
+        std::memcpy(at, line.data(), line.size());
+        std::memcpy(at + line.size(), kLineBreak.data(), kLineBreak.size());
+        used_ += size;
     }
     // Writes what is left; the first failure of all the writes.
     FileStatus Finish() {
-        if (fault_ || (piece_.empty() && wrote_)) return fault_;
-        return files_.Write(handle_, piece_.data(), piece_.size());
+        if (!fault_ && (used_ != 0 || !wrote_)) WritePiece();
+        return fault_;
     }
 
 private:
+    void WritePiece() {
+        if (!fault_) fault_ = files_.Write(handle_, piece_.get(), used_);
+        wrote_ = true;
+        used_ = 0;
+    }
+
     FileSystem& files_;
     FileHandle handle_;
-    std::string piece_;
+    std::unique_ptr<char[]> piece_;
+    std::size_t used_ = 0;
     FileStatus fault_;
     bool wrote_ = false;
 };
@@ -100,20 +116,26 @@ public:
                 ++loaded_;
                 continue;
             }
+            last_ = loaded_;
             line = state_.ConfigLines[loaded_++];
             return true;
         }
         if (ownDone_ || edits_.OwnBindLine.empty()) return false;
         ownDone_ = true;
+        last_ = kOwn;
         line = edits_.OwnBindLine;
         return true;
     }
+    // The index into ConfigLines of the line Next gave last; kOwn for the own bind line.
+    std::size_t Last() const { return last_; }
+    static constexpr std::size_t kOwn = static_cast<std::size_t>(-1);
 
 private:
     const ProgramState& state_;
     const ConfigEdits& edits_;
     std::size_t loaded_ = 0;
     std::size_t taken_ = 0;
+    std::size_t last_ = kOwn;
     bool ownDone_ = false;
 };
 
@@ -201,48 +223,49 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     };
     OperationResult failure = WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            // Mostly the file is still as this pass left it. One read in pieces tells, and then
-            // the new file is written from the loaded lines, with no copy of the file in memory.
+            // Mostly the file is still as this pass left it. It is read in pieces and compared
+            // with the lines as this pass left it, and while they match, the new file is written
+            // from the loaded lines: no copy of the file is in memory, and each line is looked at
+            // once. Should it differ, the new file is given up.
+            FileReplacement replacement(files, path);
+            if (FileStatus fault = replacement.Begin(false)) {
+                // A file that cannot be read says so first, as when it is read before anything
+                // is written.
+                if (!ReadFileStart(files, path, 0).Opened) return CannotOpen(path);
+                return FailureOf(*fault);
+            }
+            PieceWriter writer(files, replacement.Handle());
             LinesAsLeft asLeft(state, edits);
-            bool unchanged = true;
-            LineSplitter splitter;
-            const auto compare = [&](std::string_view line) {
-                std::string_view expected;
-                if (unchanged && (!asLeft.Next(expected) || expected != line)) unchanged = false;
-            };
+            std::size_t kept = 0;
+            LinesMatch unchanged([&asLeft](std::string_view& line) { return asLeft.Next(line); },
+                                 [&](std::string_view line) {
+                                     const std::size_t n = asLeft.Last();
+                                     if (n == LinesAsLeft::kOwn || (skips && n == skipped)) return;
+                                     writer.Add(line);
+                                     ++kept;
+                                 });
             const ReadResult read = ReadFileInPieces(
                 files, path, [](std::uint64_t) {},
-                [&](std::string_view piece) { splitter.Feed(piece, compare); });
-            if (!read.Opened) return CannotOpen(path);
-            if (read.TooLarge) return TooLargeToRead(path);
-            if (read.Fault) return FailureOf(*read.Fault);
-            splitter.Finish(compare);
-            std::string_view more;
-            if (unchanged && !asLeft.Next(more)) {
-                std::size_t kept = 0;
-                const auto write = [&](FileSystem& fs, FileHandle handle) {
-                    PieceWriter writer(fs, handle);
-                    const auto count = static_cast<std::size_t>(state.ConfigLineCount);
-                    auto taken = edits.TakenLines.begin();
-                    for (std::size_t n = 0; n < count; ++n) {
-                        if (taken != edits.TakenLines.end() && *taken == n) {
-                            ++taken;
-                            continue;
-                        }
-                        if (skips && n == skipped) continue;
-                        writer.Add(state.ConfigLines[n]);
-                        ++kept;
-                    }
-                    if (!bind.empty()) writer.Add(bind);
-                    return writer.Finish();
-                };
-                if (FileStatus fault = ReplaceFileContent(files, path, write))
+                [&unchanged](std::string_view piece) { unchanged.Feed(piece); });
+            if (!read.Opened || read.TooLarge || read.Fault) {
+                static_cast<void>(replacement.Abandon());  // the read's failure is reported
+                if (!read.Opened) return CannotOpen(path);
+                if (read.TooLarge) return TooLargeToRead(path);
+                return FailureOf(*read.Fault);
+            }
+            if (unchanged.Finish()) {
+                if (!bind.empty()) writer.Add(bind);
+                if (FileStatus fault = writer.Finish()) {
+                    static_cast<void>(replacement.Abandon());  // the write's fault is reported
                     return FailureOf(*fault);
+                }
+                if (FileStatus fault = replacement.Commit()) return FailureOf(*fault);
                 if (skips) noteTaken();
                 edits.OwnBindLine = bind;
                 edits.OwnBindPlace = kept;
                 return std::nullopt;
             }
+            if (FileStatus fault = replacement.Abandon()) return FailureOf(*fault);
 
             // Another program changed the file: the lines are found in it by their text.
             std::string current;

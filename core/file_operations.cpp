@@ -122,35 +122,65 @@ FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
 
 FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
                               const ContentWriter& write) {
-    std::string target;
-    if (FileStatus fault = files.ResolveLink(path, target)) return fault;
+    FileReplacement replacement(files, path);
+    if (FileStatus fault = replacement.Begin(true)) return fault;
+    if (FileStatus fault = write(files, replacement.Handle())) {
+        static_cast<void>(replacement.Abandon());  // the write's fault is the one reported
+        return fault;
+    }
+    return replacement.Commit();
+}
+
+FileReplacement::~FileReplacement() {
+    // Only when memory ran out on the way: the new file must not stay behind, and the failure
+    // that is reported is the running out.
+    if (open_) static_cast<void>(Abandon());
+}
+
+FileStatus FileReplacement::Begin(bool mayCreate) {
+    if (FileStatus fault = files_.ResolveLink(path_, target_)) return fault;
 
     // Opening the file itself for writing first tells a write-protected file or a missing folder
     // before anything is written, and gives a missing file its place.
     FileHandle handle;
-    if (FileStatus fault = files.Open(target, OpenMode::AppendOrCreate, handle)) return fault;
-    if (FileStatus fault = files.Close(handle)) return fault;
+    if (FileStatus fault =
+            files_.Open(target_, mayCreate ? OpenMode::AppendOrCreate : OpenMode::Append, handle))
+        return fault;
+    if (FileStatus fault = files_.Close(handle)) return fault;
 
     // The new file's name is the first free one, taken by creating it: whatever holds a name
     // already, a leftover file, a folder or a dangling link, only moves on to the next.
-    std::string fresh = target + ".neu";
+    fresh_ = target_ + ".neu";
     for (int n = 1;; ++n) {
-        FileStatus fault = files.Open(fresh, OpenMode::CreateNew, handle);
+        FileStatus fault = files_.Open(fresh_, OpenMode::CreateNew, handle_);
         if (!fault) break;
         if (fault->Kind != FaultKind::AlreadyExists) return fault;
-        fresh = target + ".neu" + std::to_string(n);
+        fresh_ = target_ + ".neu" + std::to_string(n);
     }
-
-    FileStatus fault = files.CopyPermissions(target, handle);
-    if (!fault) fault = write(files, handle);
-    if (!fault) fault = files.Flush(handle);
-    fault = CloseAfter(files, handle, fault);
-    if (!fault) fault = files.Rename(fresh, target);
-    if (fault) {
-        static_cast<void>(files.Remove(fresh));  // the new file only; the old one is untouched
+    open_ = true;
+    if (FileStatus fault = files_.CopyPermissions(target_, handle_)) {
+        static_cast<void>(Abandon());
         return fault;
     }
-    return files.FlushFolderOf(target);
+    return std::nullopt;
+}
+
+FileStatus FileReplacement::Commit() {
+    open_ = false;
+    FileStatus fault = CloseAfter(files_, handle_, files_.Flush(handle_));
+    if (!fault) fault = files_.Rename(fresh_, target_);
+    if (fault) {
+        static_cast<void>(files_.Remove(fresh_));  // the new file only; the old one is untouched
+        return fault;
+    }
+    return files_.FlushFolderOf(target_);
+}
+
+FileStatus FileReplacement::Abandon() {
+    open_ = false;
+    FileStatus fault = files_.Close(handle_);
+    FileStatus removed = files_.Remove(fresh_);
+    return fault ? fault : removed;
 }
 
 }  // namespace tastenwerk

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tastenwerk {
 
@@ -59,5 +60,35 @@ using ContentWriter = std::function<FileStatus(FileSystem& files, FileHandle han
 // The same, with the content written by `write`, so that it need not be in memory at once.
 FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
                               const ContentWriter& write);
+
+// The same replacement in steps, for a writer that learns only on the way whether the new
+// content is wanted. Begin creates the new file beside the old one, Commit puts it in the old
+// one's place, Abandon removes it; an object that goes without either removes it too.
+class FileReplacement {
+public:
+    FileReplacement(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Checks that the file can be written (with `mayCreate`, a missing one is created) and
+    // opens the new file; on a failure nothing is left behind.
+    FileStatus Begin(bool mayCreate);
+    // The new file, open for writing, once Begin has succeeded.
+    FileHandle Handle() const { return handle_; }
+    // Forces the new file to the disk, renames it over the old one and flushes the folder. On a
+    // failure before the rename the new file is removed and the old one is as it was.
+    FileStatus Commit();
+    // Closes and removes the new file; the old one is as it was.
+    FileStatus Abandon();
+
+private:
+    FileSystem& files_;
+    std::string path_;
+    std::string target_;  // the file that gets the content: the path, or a link's target
+    std::string fresh_;   // the new file
+    FileHandle handle_;
+    bool open_ = false;  // the new file exists and is open
+};
 
 }  // namespace tastenwerk

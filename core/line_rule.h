@@ -1,12 +1,14 @@
 // How the game's text files are cut into lines.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -108,6 +110,78 @@ public:
 private:
     std::string partial_;   // the beginning of a line that a piece cut off
     bool afterCr_ = false;  // the last piece ended with a CR
+};
+
+// Tells whether content that arrives in pieces holds exactly the given lines by the same rule:
+// the lines that `next(std::string_view&)` gives in order until it returns false, none of them
+// holding a CR or LF, as the lines of a cut never do. The content is compared with the lines as
+// it comes, byte for byte, without cutting it into lines first. Each line found whole, with its
+// break or at the very end, goes to `matched(std::string_view)`, the view being the one `next`
+// gave; the lines so far are matched even when a later byte differs.
+template <typename Next, typename Matched>
+class LinesMatch {
+public:
+    LinesMatch(Next next, Matched matched) : next_(std::move(next)), matched_(std::move(matched)) {}
+
+    void Feed(std::string_view piece) {
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        while (p != end && !failed_) {
+            if (!inLine_) {
+                // The LF of a CR LF, not an empty line of its own.
+                if (afterCr_ && *p == '\n') {
+                    afterCr_ = false;
+                    ++p;
+                    continue;
+                }
+                afterCr_ = false;
+                if (!next_(line_)) {
+                    failed_ = true;  // more content than lines
+                    return;
+                }
+                inLine_ = true;
+                rest_ = line_;
+            }
+            if (!rest_.empty()) {
+                const std::size_t size = std::min(rest_.size(), static_cast<std::size_t>(end - p));
+                if (std::memcmp(p, rest_.data(), size) != 0) failed_ = true;
+                rest_.remove_prefix(size);
+                p += size;
+                continue;
+            }
+            // The whole line has been seen; a break must follow it.
+            if (*p == '\r')
+                afterCr_ = true;
+            else if (*p != '\n')
+                failed_ = true;
+            if (failed_) return;
+            inLine_ = false;
+            matched_(line_);
+            ++p;
+        }
+    }
+
+    // Whether the content, now at its end, held the lines and nothing else. A last line
+    // without a break counts when it is not empty; there is no line after a break at the end.
+    bool Finish() {
+        if (failed_) return false;
+        if (inLine_) {
+            if (!rest_.empty() || line_.empty()) return false;
+            inLine_ = false;
+            matched_(line_);
+        }
+        std::string_view more;
+        return !next_(more);
+    }
+
+private:
+    Next next_;
+    Matched matched_;
+    std::string_view line_;  // the line being compared
+    std::string_view rest_;  // what is still to come of it
+    bool inLine_ = false;    // a line has begun and its break has not been seen yet
+    bool afterCr_ = false;   // the last break was a CR
+    bool failed_ = false;
 };
 
 }  // namespace tastenwerk

@@ -340,16 +340,17 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
          original,
          {},
          false},
-        // The replacement: lock, read again, write the new file, rename, flush the folder.
+        // The replacement: lock, open config.cfg to see that it can be written, create the new
+        // file, read config.cfg again while the new file is written, rename, flush the folder.
         {Call::Lock, 2, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
-        {Call::Open, 2, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}},
         {Call::Open,
-         3,
+         2,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          {}},
-        {Call::Open, 4, {FaultKind::PathNotFound, 3}, "Ung\u00fcltiger Dateiname.", original, {}},
+        {Call::Open, 3, {FaultKind::PathNotFound, 3}, "Ung\u00fcltiger Dateiname.", original, {}},
+        {Call::Open, 4, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}},
         {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
         {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
         {Call::Close, 4, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},

@@ -138,7 +138,18 @@ TEST_F(ConfigFileTest, AReplacementKeepsWhatAnotherProgramWroteMeanwhile) {
         ConfigEdits edits;
         ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt) << c.name;
         EXPECT_EQ(game.Read("config.cfg"), c.expected) << c.name;
+        // A new file begun for the unchanged case and given up is gone again.
+        EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"})) << c.name;
     }
+
+    // Removed meanwhile: the pass says it cannot open the file and makes no new one.
+    game.Write("config.cfg", loaded);
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    std::filesystem::remove(game.File("config.cfg"));
+    ConfigEdits edits;
+    EXPECT_EQ(ReplaceBindLine(state, edits, choices, files, windows),
+              OperationResult(CannotOpen(GameFilePath(game.Folder(), "config.cfg"))));
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"autoexec.cfg"});
 }
 
 TEST_F(ConfigFileTest, LoadCountsLinesAndKeepsOlderEntriesAboveTheCount) {
