@@ -124,41 +124,52 @@ public:
     LinesMatch(Next next, Matched matched) : next_(std::move(next)), matched_(std::move(matched)) {}
 
     void Feed(std::string_view piece) {
+        // The state is worked on in locals, which stay in registers.
         const char* p = piece.data();
         const char* const end = p + piece.size();
-        while (p != end && !failed_) {
-            if (!inLine_) {
+        std::string_view line = line_;
+        std::string_view rest = rest_;
+        bool inLine = inLine_;
+        bool afterCr = afterCr_;
+        bool failed = failed_;
+        while (p != end && !failed) {
+            if (!inLine) {
                 // The LF of a CR LF, not an empty line of its own.
-                if (afterCr_ && *p == '\n') {
-                    afterCr_ = false;
+                if (afterCr && *p == '\n') {
+                    afterCr = false;
                     ++p;
                     continue;
                 }
-                afterCr_ = false;
-                if (!next_(line_)) {
-                    failed_ = true;  // more content than lines
-                    return;
+                afterCr = false;
+                if (!next_(line)) {
+                    failed = true;  // more content than lines
+                    break;
                 }
-                inLine_ = true;
-                rest_ = line_;
+                inLine = true;
+                rest = line;
             }
-            if (!rest_.empty()) {
-                const std::size_t size = std::min(rest_.size(), static_cast<std::size_t>(end - p));
-                if (std::memcmp(p, rest_.data(), size) != 0) failed_ = true;
-                rest_.remove_prefix(size);
+            if (!rest.empty()) {
+                const std::size_t size = std::min(rest.size(), static_cast<std::size_t>(end - p));
+                failed = std::memcmp(p, rest.data(), size) != 0;
+                rest.remove_prefix(size);
                 p += size;
                 continue;
             }
             // The whole line has been seen; a break must follow it.
             if (*p == '\r')
-                afterCr_ = true;
+                afterCr = true;
             else if (*p != '\n')
-                failed_ = true;
-            if (failed_) return;
-            inLine_ = false;
-            matched_(line_);
+                failed = true;
+            if (failed) break;
+            inLine = false;
+            matched_(line);
             ++p;
         }
+        line_ = line;
+        rest_ = rest;
+        inLine_ = inLine;
+        afterCr_ = afterCr;
+        failed_ = failed;
     }
 
     // Whether the content, now at its end, held the lines and nothing else. A last line
