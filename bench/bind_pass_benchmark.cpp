@@ -1,6 +1,8 @@
 // The bind pass against the floor on the same bytes, the cost of many yes answers, and the peak
 // memory of a pass measured in a child process. "--tiny" runs each once on small files, only to
 // show that they still build and run.
+#include "core/line_rule.h"
+
 #include "bench/benchmark_main.h"
 #include "bench/pass_fixture.h"
 
@@ -41,6 +43,22 @@ double TimedPass(ProgramState& state, const std::string& folder, int expectedQue
     return seconds;
 }
 
+// What the line store alone costs a first pass: a fresh store filled with the lines of
+// `content`, already in memory, one string each, the way a load fills it. The store is let go
+// outside the time.
+double TimedStoreFill(const std::string& content) {
+    std::vector<std::string> store;
+    const Clock::time_point start = Clock::now();
+    store.reserve(CountLines(content));
+    LineSplitter splitter;
+    const auto take = [&store](std::string_view line) { store.emplace_back(line); };
+    splitter.Feed(content, take);
+    splitter.Finish(take);
+    const double seconds = Seconds(start);
+    benchmark::DoNotOptimize(store.data());
+    return seconds;
+}
+
 // Pass and floor take turns on the same bytes, the order swapped every iteration, so that a
 // busy neighbour on the machine hits both alike. The first pass of a program run starts from an
 // empty state; a later pass finds the lines of the earlier one in the state, as the frame keeps
@@ -49,7 +67,7 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     const std::string content = MakeConfig(lines, 1);
     BenchGameFolder game;
-    double pass = 0, floor = 0, durable = 0;
+    double pass = 0, floor = 0, durable = 0, fill = 0;
     bool passFirst = false;
     ProgramState kept;
     if (later) {
@@ -69,6 +87,7 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
                 floor += TimedFloor(game.ConfigPath());
                 game.WriteConfig(content);
                 durable += TimedFloor(game.ConfigPath(), true);
+                if (!later) fill += TimedStoreFill(content);
             }
         }
     }
@@ -78,6 +97,10 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     state.counters["ratio"] = pass / floor;
     state.counters["durable_floor_ms"] = durable / n * 1e3;
     state.counters["ratio_to_durable"] = pass / durable;
+    if (!later) {
+        state.counters["store_fill_ms"] = fill / n * 1e3;
+        state.counters["store_fill_to_floor"] = fill / floor;
+    }
     state.counters["pass_ns_per_line"] = pass / n / static_cast<double>(lines) * 1e9;
     state.counters["bytes"] = static_cast<double>(content.size());
 }
