@@ -155,9 +155,8 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
 QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     const QByteArray name = "ComboBox" + QByteArray::number(number);
     auto* slot = Place(new QComboBox(this), name.constData(), 192, top, 145, 21);
-    slot->setEditable(true);
     // Typed text stays as typed: no inline completion, and Enter adds nothing to the list.
-    slot->setCompleter(nullptr);
+    MakeEditableWithoutCompleter(*slot);
     slot->setInsertPolicy(QComboBox::NoInsert);
     slot->setMaxVisibleItems(8);
     slot->addItems(items);
