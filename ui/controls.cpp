@@ -1,12 +1,58 @@
 // Editable combo boxes without completion, and Enter on the windows' buttons.
 #include "ui/controls.h"
 
+#include <QAbstractItemView>
+#include <QChildEvent>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include <utility>
+
 namespace tastenwerk {
+
+namespace {
+
+// A combo box builds its list inside a popup it makes its child, and hands the list to the popup
+// while the popup is being made: the namer watches the box for new child widgets and those for
+// the list arriving in the popup window, and names the list before the box gives it to anyone.
+class ListNamer final : public QObject {
+public:
+    ListNamer(QComboBox& box, QString name) : QObject(&box), box_(box), name_(std::move(name)) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            auto* list = qobject_cast<QAbstractItemView*>(child);
+            if (list && watched != &box_ && static_cast<QWidget*>(watched)->isWindow()) {
+                list->setAccessibleName(name_);
+                box_.removeEventFilter(this);
+                for (const QPointer<QObject>& watchedChild : std::as_const(watchedChildren_)) {
+                    if (watchedChild) watchedChild->removeEventFilter(this);
+                }
+                watchedChildren_.clear();
+            } else if (watched == &box_ && child->isWidgetType()) {
+                child->installEventFilter(this);
+                watchedChildren_ << child;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox& box_;
+    QString name_;
+    QList<QPointer<QObject>> watchedChildren_;
+};
+
+}  // namespace
+
+void NameListWhenBuilt(QComboBox& box, const QString& name) { new ListNamer(box, name); }
 
 void MakeEditableWithoutCompleter(QComboBox& box) {
     QStyleOptionComboBox option;
