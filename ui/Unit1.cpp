@@ -155,9 +155,8 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
 QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     const QByteArray name = "ComboBox" + QByteArray::number(number);
     auto* slot = Place(new QComboBox(this), name.constData(), 192, top, 145, 21);
-    slot->setEditable(true);
     // Typed text stays as typed: no inline completion, and Enter adds nothing to the list.
-    slot->setCompleter(nullptr);
+    MakeEditableWithoutCompleter(*slot);
     slot->setInsertPolicy(QComboBox::NoInsert);
     slot->setMaxVisibleItems(8);
     slot->addItems(items);
@@ -166,12 +165,12 @@ QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     slot->setToolTip(kSlotHint);
     // Screen readers call the slot by its number, whatever text it holds. On Linux Qt gives a
     // combo box its text as name, so the name also goes on the text field, the combo box's
-    // accessible focus child, and on its list.
+    // accessible focus child, and on its list once the slot has built it.
     const QString accessibleName = QStringLiteral("Gegenstand %1").arg(number);
     slot->setAccessibleName(accessibleName);
     slot->lineEdit()->setAccessibleName(accessibleName);
     slot->lineEdit()->setAccessibleDescription(kSlotHint);
-    slot->view()->setAccessibleName(accessibleName);
+    NameListWhenBuilt(*slot, accessibleName);
     return slot;
 }
 

@@ -55,16 +55,20 @@ void SetBackgroundColour(QWidget& control, const QColor& colour) {
 }
 
 void FitTextWidth(QWidget& control, const QString& text, int room) {
-    QFont font = control.font();
+    const QFont own = control.font();
+    QFont font = own;
     const auto width = [&font, &text](int stretch) {
         font.setStretch(stretch);
         return QFontMetrics(font).horizontalAdvance(text);
     };
     // The widest stretch from 100 down to 75 at which the text fits, else 75. Every stretch
     // measured loads a font of its own, so the search starts where the width in proportion to
-    // the stretch would just fit, and steps from there to the last stretch that fits.
+    // the stretch would just fit, and steps from there to the last stretch that fits. A font
+    // that leaves the stretch open is drawn at 100, and its own font is loaded already.
+    const bool ownIsFull = own.stretch() == QFont::AnyStretch || own.stretch() == 100;
     int stretch = 100;
-    if (const int full = width(100); full > room) {
+    if (const int full = ownIsFull ? QFontMetrics(own).horizontalAdvance(text) : width(100);
+        full > room) {
         stretch = full > 0 ? std::clamp(100 * std::max(room, 0) / full, 75, 99) : 75;
         if (width(stretch) <= room) {
             while (stretch < 99 && width(stretch + 1) <= room) ++stretch;

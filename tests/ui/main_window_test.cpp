@@ -5,6 +5,7 @@
 #include "ui/link_addresses.h"
 #include "ui/window_choices.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -122,9 +123,12 @@ private slots:
     }
 
     void slots_offerTheCatalogueAndKeepTypedText() {
+        int number = 0;
         for (QComboBox* slot : Form1->Slots()) {
             QVERIFY(slot->isEditable());
             QCOMPARE(slot->completer(), nullptr);
+            // The slot builds its list only now, and names it for screen readers as it does.
+            QCOMPARE(slot->view()->accessibleName(), QStringLiteral("Gegenstand %1").arg(++number));
             QCOMPARE(slot->count(), 32);
             for (int i = 0; i < 32; ++i) {
                 const std::string_view label = ItemCatalogue[static_cast<std::size_t>(i)].Label;
