@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick
-          fonts-dejavu-core fonts-liberation2 clang-format
+          libfontconfig-dev fonts-dejavu-core fonts-liberation2 clang-format
           desktop-file-utils appstream dpkg-dev file libbenchmark-dev hyperfine "$@")
 missing=()
 for p in "${packages[@]}"; do
