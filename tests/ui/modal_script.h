@@ -68,6 +68,13 @@ private:
             }
             return;
         }
+        // Shortcuts such as Alt+J reach only the active window, and a busy machine may show the
+        // dialog a little before it activates it: wait for that, for a second at most.
+        if (dialog != waitingFor_) {
+            waitingFor_ = dialog;
+            activationTicks_ = 0;
+        }
+        if (!dialog->isActiveWindow() && ++activationTicks_ <= 100) return;
         current_ = dialog;
         stuckTicks_ = 0;
         Seen s;
@@ -94,5 +101,7 @@ private:
     QList<Action> actions_;
     QTimer timer_;
     QPointer<QDialog> current_;
+    QPointer<QDialog> waitingFor_;
     int stuckTicks_ = 0;
+    int activationTicks_ = 0;
 };
