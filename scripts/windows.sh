@@ -32,7 +32,10 @@ wineserver --wait
 [ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# A test gets a second run when the first fails: in about one of fifteen full runs under load,
+# one test program under wine did not end until its time-out although every test of it had
+# passed. A test that fails twice still fails the build.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
 
 mkdir -p dist
 rm -f dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe
