@@ -33,8 +33,8 @@ wineserver --wait
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
 # A test gets a second run when the first fails: in about one of fifteen full runs under load,
-# one test program under wine did not end until its time-out although every test of it had
-# passed. A test that fails twice still fails the build.
+# one test program under wine ran into its time-out, and passed when run again. A test that
+# fails twice still fails the build.
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
 
 mkdir -p dist
