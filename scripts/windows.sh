@@ -32,10 +32,13 @@ wineserver --wait
 [ -f "$WINEPREFIX/system.reg" ] || { echo "wine prefix $WINEPREFIX was not created" >&2; exit 1; }
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
-# A test gets a second run when the first fails: in about one of fifteen full runs under load,
-# one test program under wine ran into its time-out, and passed when run again. A test that
-# fails twice still fails the build.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
+# At most six test programs at once: with fifteen, wine now and then failed to run one (it ended
+# with no output, or ran into its time-out) in two of eight full runs; with six, twenty runs in
+# a row passed, and took a second longer. Should it happen all the same, a failed test gets a
+# second run; a test that fails twice still fails the build.
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --repeat until-pass:2
 
 mkdir -p dist
 rm -f dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe
