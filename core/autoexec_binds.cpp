@@ -84,7 +84,7 @@ OperationResult RemoveAutoexecLine(const UserChoices& choices, FileSystem& files
             std::string current;
             if (OperationResult failure = ReadGameFile(files, path, current)) return failure;
             const LineToRemove out{line, place};
-            LinesRemoved rest = RemoveLines(current, {&out, 1}, LineBreaks::AsFound);
+            LinesRemoved rest = RemoveLines(current, {&out, 1});
             if (!rest.Found[0]) return std::nullopt;
             if (FileStatus fault = ReplaceFileContent(files, path, rest.Content))
                 return FailureOf(*fault);

@@ -84,8 +84,7 @@ LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineTo
         lines);
 }
 
-LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines,
-                         LineBreaks breaks) {
+LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines) {
     const std::vector<LineSpan> spans = LineSpans(content);
     const auto text = [&](std::size_t n) {
         return content.substr(spans[n].Start, spans[n].Length);
@@ -99,17 +98,11 @@ LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove>
     for (std::size_t n : chosen.Removed) removed[n] = true;
     LinesRemoved result;
     result.Found = std::move(chosen.Found);
-    result.Content.reserve(content.size() + (breaks == LineBreaks::CrLf ? spans.size() : 0));
+    result.Content.reserve(content.size());
     for (std::size_t n = 0; n < spans.size(); ++n) {
-        if (removed[n]) continue;
-        if (breaks == LineBreaks::CrLf) {
-            result.Content += text(n);
-            result.Content += kLineBreak;
-        } else {
+        if (!removed[n])
             result.Content += content.substr(spans[n].Start, spans[n].Length + spans[n].Break);
-        }
     }
-    result.LineCount = spans.size() - chosen.Removed.size();
     return result;
 }
 

@@ -17,15 +17,9 @@ struct LineToRemove {
     std::size_t Place = 0;
 };
 
-enum class LineBreaks {
-    CrLf,     // every line that stays ends with CR LF
-    AsFound,  // every line that stays keeps its own break, or none; other bytes are untouched
-};
-
 struct LinesRemoved {
     std::string Content;
-    std::size_t LineCount = 0;  // lines in Content
-    std::vector<bool> Found;    // per line to take out: false when it was nowhere in the content
+    std::vector<bool> Found;  // per line to take out: false when it was nowhere in the content
 };
 
 // Which lines of `content` RemoveLines takes out, found without building the content anew.
@@ -39,7 +33,7 @@ LinesChosen ChooseLinesToRemove(std::string_view content, std::span<const LineTo
 // Takes each of `lines` out of `content` once, with the line rule's line ends: the line at its
 // place when it is there, otherwise the one nearest to its place (the earlier of two as near).
 // Of several equal lines only as many go as were asked for; a line that is nowhere is skipped.
-LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines,
-                         LineBreaks breaks);
+// Every line that stays keeps its own break, or none; all other bytes are untouched.
+LinesRemoved RemoveLines(std::string_view content, std::span<const LineToRemove> lines);
 
 }  // namespace tastenwerk
