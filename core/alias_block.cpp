@@ -1,9 +1,9 @@
 // Puts the nine alias lines into autoexec.cfg once, and clears away a stale script.dll.
 #include "core/alias_block.h"
 
-#include "core/autoexec_binds.h"
 #include "core/file_operations.h"
 #include "core/folder_lock.h"
+#include "core/game_commands.h"
 #include "core/line_rule.h"
 #include "core/whole_file_read.h"
 
@@ -43,6 +43,34 @@ std::string AliasLinesWhere(Pred wanted) {
     return text;
 }
 
+// The lines of autoexec.cfg in the game folder; none when the file does not exist.
+OperationResult LoadAutoexecLines(const UserChoices& choices, FileSystem& files,
+                                  std::vector<std::string>& lines) {
+    lines.clear();
+    const std::string path = AutoexecPath(choices);
+    if (!files.Exists(path)) return std::nullopt;
+    return WhileFolderLockedForReading(files, path, [&] {
+        return WithFileInMemory(path, [&]() -> OperationResult {
+            std::string content;
+            if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
+            lines = SplitLines(content);
+            return std::nullopt;
+        });
+    });
+}
+
+// What WriteAliasBlock appends to an autoexec.cfg of these lines: the whole block, unless it is
+// known from an earlier bind (maybe in another game folder) or another copy of the program has
+// just written it; then only the alias lines that the file lacks, and nothing for a file that
+// holds them all.
+std::string AliasLinesToAdd(bool known, const std::vector<std::string>& lines) {
+    const bool marked = std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end();
+    if (!known && !marked) return AliasLinesWhere([](std::string_view) { return true; });
+    return AliasLinesWhere([&lines](std::string_view alias) {
+        return std::find(lines.begin(), lines.end(), alias) == lines.end();
+    });
+}
+
 OperationResult Append(const std::string& path, std::string_view text, OpenMode mode,
                        FileSystem& files) {
     if (FileStatus fault = AppendToFile(files, path, text, mode)) return FailureOf(*fault);
@@ -60,30 +88,46 @@ OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices
     return std::nullopt;
 }
 
+OperationResult CheckAliasBlockCanBeWritten(const ProgramState& state, const UserChoices& choices,
+                                            FileSystem& files) {
+    const std::string path = AutoexecPath(choices);
+    return WhileFolderLockedForReading(files, path, [&] {
+        return WithFileInMemory(path, [&]() -> OperationResult {
+            if (files.Exists(path)) {
+                std::string content;
+                if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
+                if (AliasLinesToAdd(state.AliasesPresent, SplitLines(content)).empty())
+                    return std::nullopt;
+                if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
+            }
+            if (FileStatus fault = CheckCanChange(files, path, true)) return FailureOf(*fault);
+            return std::nullopt;
+        });
+    });
+}
+
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
                                 FileSystem& files) {
     const std::string path = AutoexecPath(choices);
-    const auto all = [](std::string_view) { return true; };
     // Set first: the block is attempted once per run, whatever happens to the file.
     const bool known = state.AliasesPresent;
     state.AliasesPresent = true;
     return WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            if (!files.Exists(path))
-                return Append(path, AliasLinesWhere(all), OpenMode::AppendOrCreate, files);
+            if (!files.Exists(path)) {
+                OperationResult failure =
+                    Append(path, AliasLinesToAdd(false, {}), OpenMode::AppendOrCreate, files);
+                // A file made here that did not get its lines goes again, so that a failed pass
+                // leaves no new file behind; the failure reported is the append's.
+                if (failure && files.Exists(path)) static_cast<void>(files.Remove(path));
+                return failure;
+            }
             std::string content;
             if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-            const std::vector<std::string> lines = SplitLines(content);
-            // The whole block, unless it is known from an earlier bind (maybe in another game
-            // folder) or another copy of the program has just written it: then only the alias
-            // lines that this file lacks, and nothing for a file that holds them all.
-            const bool marked = std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end();
-            if (!known && !marked)
-                return Append(path, AliasLinesWhere(all), OpenMode::Append, files);
-            const std::string missing = AliasLinesWhere([&lines](std::string_view alias) {
-                return std::find(lines.begin(), lines.end(), alias) == lines.end();
-            });
+            const std::string missing = AliasLinesToAdd(known, SplitLines(content));
             if (missing.empty()) return std::nullopt;
+            // Text appended after a NUL or to UTF-16 text would never reach the game.
+            if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
             return Append(path, missing, OpenMode::Append, files);
         });
     });

@@ -23,6 +23,12 @@ OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices
 // missing.
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
+// Tells, changing nothing, whether WriteAliasBlock could do its part now: when it would add
+// lines, autoexec.cfg can be changed (or made) and the game reads it to its end. The failure is
+// the one that the writing would meet.
+OperationResult CheckAliasBlockCanBeWritten(const ProgramState& state, const UserChoices& choices,
+                                            FileSystem& files);
+
 // Runs when the key picker opens: deletes a stale script.dll and looks for the alias block.
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows);
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows,

@@ -1,10 +1,12 @@
 // One pass of "Script eintragen lassen": checks, replace questions, command, files, messages.
 #include "core/bind_workflow.h"
 
-#include "core/autoexec_binds.h"
+#include "core/alias_block.h"
 #include "core/buy_command.h"
 #include "core/config_binds.h"
+#include "core/file_operations.h"
 #include "core/game_version.h"
+#include "core/later_binds.h"
 #include "core/windows1252.h"
 
 #include <optional>
@@ -71,21 +73,46 @@ bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& w
     return true;
 }
 
-// Asks about every bind of the key in autoexec.cfg, which the game runs after config.cfg, so
-// that such a bind does not override the new one; each one answered yes is taken out.
-OperationResult ReplaceAutoexecBinds(const ProgramState& state, const UserChoices& choices,
-                                     FileSystem& files, WindowSide& windows) {
-    std::vector<std::string> lines;
-    if (OperationResult failure = LoadAutoexecLines(choices, files, lines)) return failure;
-    std::size_t taken = 0;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!LineBindsKeyForGame(lines[n], state.BoundKey)) continue;
-        if (!windows.AskReplace(std::string(kReplaceQuestion))) continue;
-        bool removed = false;
-        if (OperationResult failure =
-                RemoveAutoexecLine(choices, files, lines[n], n - taken, removed))
-            return failure;
-        if (removed) ++taken;
+// Before a bind of a later file is taken out: that file, autoexec.cfg for the aliases that the
+// new bind calls, and config.cfg for the new bind can all be changed now, and the game reads
+// each to its end; they are checked in the order the pass changes them, and the first that
+// cannot be changed gives the failure, with nothing changed yet.
+OperationResult CheckLaterBindStep(const ProgramState& state, const UserChoices& choices,
+                                   FileSystem& files, const StartFile& later) {
+    if (!GameReadsToEnd(later.Content)) return NotReadableToEnd(later.Path);
+    if (FileStatus fault = CheckCanChange(files, later.Path, false)) return FailureOf(*fault);
+    if (OperationResult failure = CheckAliasBlockCanBeWritten(state, choices, files))
+        return failure;
+    if (FileStatus fault =
+            CheckCanChange(files, GameFilePath(choices.GameFolder(), "config.cfg"), false))
+        return FailureOf(*fault);
+    return std::nullopt;
+}
+
+// Asks about every bind of the key in the files that the game runs after config.cfg's binds, in
+// the order the game runs them, so that no such bind overrides the new one; each one answered
+// yes is taken out. False in `allTaken` after the first no: the key keeps a bind that wins, so
+// nothing more is asked or written.
+OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& choices,
+                                  FileSystem& files, WindowSide& windows, bool& allTaken) {
+    allTaken = true;
+    for (StartFile& file : LaterStartFiles(files, choices.GameFolder())) {
+        while (const std::optional<GameCommand> bind =
+                   FirstBindOfKey(file.Content, state.BoundKey)) {
+            if (!windows.AskReplace(std::string(kReplaceQuestion))) {
+                allTaken = false;
+                return std::nullopt;
+            }
+            if (OperationResult failure = CheckLaterBindStep(state, choices, files, file))
+                return failure;
+            std::string now;
+            if (OperationResult failure = RemoveCommand(files, file.Path, file.Content, *bind, now))
+                return failure;
+            // The next bind is looked for in the file as it is now. One that has gone meanwhile
+            // ends the file's questions, for there is nothing more of it to go by.
+            if (now == file.Content) break;
+            file.Content = std::move(now);
+        }
     }
     return std::nullopt;
 }
@@ -113,8 +140,13 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     state.Command.clear();
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
-    if (OperationResult failure = ReplaceAutoexecBinds(state, choices, files, windows))
+    bool allTaken = true;
+    if (OperationResult failure = TakeOutLaterBinds(state, choices, files, windows, allTaken))
         return failure;
+    if (!allTaken) {
+        if (!chatLine) windows.ReturnToMainWindow();
+        return std::nullopt;
+    }
 
     ConfigEdits edits;
     for (std::int32_t n = 1; n <= state.ConfigLineCount; ++n) {

@@ -78,14 +78,6 @@ const std::array<CatalogueItem, 32> DirectBuyCatalogue = {{
 
 namespace {
 
-constexpr std::string_view kTail = "zu; zu; zu; zu;";
-constexpr std::string_view kSilencerPiece = " +attack2; wait; -attack2; wait;";
-constexpr std::string_view kPrimaryKnifePiece =
-    " slot3; wait; +attack; wait; -attack; wait; slot1;";
-constexpr std::string_view kPistolKnifePiece = " slot3; wait; +attack; wait; -attack; wait; slot2;";
-constexpr std::string_view kEquipmentKnifePiece =
-    " slot3; wait; +attack; wait; -attack; wait; slot4;";
-
 // The knife piece for the highest case that any slot's first character selects: primary
 // weapons beat pistols, pistols beat equipment.
 std::string_view KnifePiece(const std::array<std::string, 7>& slots) {

@@ -4,6 +4,7 @@
 #include "core/alias_block.h"
 #include "core/file_operations.h"
 #include "core/folder_lock.h"
+#include "core/game_commands.h"
 #include "core/line_removal.h"
 #include "core/line_rule.h"
 #include "core/whole_file_read.h"
@@ -139,14 +140,6 @@ private:
     bool ownDone_ = false;
 };
 
-// The steps after a bind line was written: the alias block, then the thank-you.
-OperationResult FinishBind(ProgramState& state, const UserChoices& choices, FileSystem& files,
-                           WindowSide& windows) {
-    if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
-    windows.ShowInformation(std::string(kThanks));
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool LineHasBindFor(std::string_view line, std::string_view key) {
@@ -188,10 +181,16 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
             };
             std::uint64_t size = 0;
             bool first = true;
+            bool readable = true;  // by the game, to the end
             LineSplitter splitter;
             const ReadResult read = ReadFileInPieces(
                 files, path, [&size](std::uint64_t bytes) { size = bytes; },
                 [&](std::string_view piece) {
+                    // A byte order mark is whole in the first piece, which is a file's first
+                    // 120 KiB or all of it.
+                    readable = readable &&
+                               (first ? GameReadsToEnd(piece)
+                                      : std::memchr(piece.data(), '\0', piece.size()) == nullptr);
                     if (first) {
                         first = false;
                         store.reserve(ExpectedLineCount(CountLines(piece), piece.size(), size,
@@ -202,6 +201,8 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
             if (!read.Opened) return CannotOpen(path);
             if (read.TooLarge) return TooLargeToRead(path);
             if (read.Fault) return FailureOf(*read.Fault);
+            // The new bind would stand where the game never reads it.
+            if (!readable) return NotReadableToEnd(path);
             splitter.Finish(take);
             state.ConfigLineCount = static_cast<std::int32_t>(count);
             return std::nullopt;
@@ -212,6 +213,14 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
 OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
                                 FileSystem& files, WindowSide& windows) {
     const std::string path = ConfigPath(choices);
+    // The aliases first, once config.cfg has shown that it can be changed: should the bind line
+    // fail after them all the same, they do no harm alone. A file that cannot be read says so
+    // first, as when it is read before anything is written.
+    if (FileStatus fault = CheckCanChange(files, path, false)) {
+        if (!ReadFileStart(files, path, 0).Opened) return CannotOpen(path);
+        return FailureOf(*fault);
+    }
+    if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
     const std::string bind =
         state.Command.empty() ? std::string() : BindLine(state.BoundKey, state.Command);
     const bool skips = state.SkipLine >= 1 && state.SkipLine <= state.ConfigLineCount;
@@ -290,7 +299,8 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
         });
     });
     if (failure) return failure;
-    return FinishBind(state, choices, files, windows);
+    windows.ShowInformation(std::string(kThanks));
+    return std::nullopt;
 }
 
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
@@ -299,13 +309,18 @@ OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, 
     if (!state.Command.empty())
         line = BindLine(state.BoundKey, state.Command) + std::string(kLineBreak);
     const std::string path = ConfigPath(choices);
+    // The aliases first, once config.cfg has shown that it can be changed: should the bind line
+    // fail after them all the same, they do no harm alone.
+    if (FileStatus fault = CheckCanChange(files, path, false)) return FailureOf(*fault);
+    if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
     OperationResult failure = WhileFolderLocked(files, path, [&]() -> OperationResult {
         if (FileStatus fault = AppendToFile(files, path, line, OpenMode::Append))
             return FailureOf(*fault);
         return std::nullopt;
     });
     if (failure) return failure;
-    return FinishBind(state, choices, files, windows);
+    windows.ShowInformation(std::string(kThanks));
+    return std::nullopt;
 }
 
 }  // namespace tastenwerk

@@ -22,7 +22,8 @@ bool LineHasBindFor(std::string_view line, std::string_view key);
 // `bind "` + key + `" "` + command + `"`, without a line break.
 std::string BindLine(std::string_view key, std::string_view command);
 
-// Reads config.cfg into ConfigLines and ConfigLineCount; the file is never changed.
+// Reads config.cfg into ConfigLines and ConfigLineCount; the file is never changed. A file that
+// the game cannot read to its end fails, since a bind added to it would never count.
 OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
 // What one pass has changed in config.cfg so far, to find lines at their place afterwards.
@@ -38,13 +39,14 @@ struct ConfigEdits {
 // bind line this pass wrote before, if any, and nothing else are taken out; the new bind line
 // for BoundKey and Command (none for an empty Command) goes at the end, every line ends with
 // CR LF, and the result replaces the file. A line that has gone meanwhile leaves nothing to
-// take out. Then, as AppendBindLine, the alias block and the thank-you.
+// take out. As AppendBindLine, it makes sure of the alias block first and thanks the user last.
 OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
                                 FileSystem& files, WindowSide& windows);
 
-// Appends the bind line for BoundKey and Command (when Command is not empty) to the existing
-// config.cfg under the folder's lock, makes sure the alias block is in autoexec.cfg, then
-// thanks the user.
+// Makes sure the alias block is in autoexec.cfg, then appends the bind line for BoundKey and
+// Command (when Command is not empty) to the existing config.cfg under the folder's lock, then
+// thanks the user. The aliases go first, so that a failure in between leaves no bind that
+// calls aliases which are not there.
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows);
 

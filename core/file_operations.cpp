@@ -39,6 +39,20 @@ ReadResult ReadOpenFile(
     return result;
 }
 
+// Creates a new file beside `target`, for writing. Its name is the first free one, taken by
+// creating it: whatever holds a name already, a leftover file, a folder or a dangling link, only
+// moves on to the next.
+FileStatus CreateBeside(FileSystem& files, const std::string& target, std::string& fresh,
+                        FileHandle& handle) {
+    fresh = target + ".neu";
+    for (int n = 1;; ++n) {
+        FileStatus fault = files.Open(fresh, OpenMode::CreateNew, handle);
+        if (!fault) return std::nullopt;
+        if (fault->Kind != FaultKind::AlreadyExists) return fault;
+        fresh = target + ".neu" + std::to_string(n);
+    }
+}
+
 }  // namespace
 
 ReadResult ReadWholeFile(FileSystem& files, const std::string& path) {
@@ -104,13 +118,39 @@ FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_
     FileStatus fault = files.Size(handle, length);
     if (!fault) fault = files.LastByte(handle, last);
     if (fault) return CloseAfter(files, handle, fault);
-    if (last && *last != '\r' && *last != '\n') fault = files.Write(handle, "\r\n", 2);
+    if (last && *last == '\r')
+        fault = files.Write(handle, "\n", 1);
+    else if (last && *last != '\n')
+        fault = files.Write(handle, "\r\n", 2);
     if (!fault) fault = files.Write(handle, text.data(), text.size());
     // No half line stays behind: cut the file back to what it was. Should that fail too, the
     // write's fault is still the one reported.
     if (fault) static_cast<void>(files.Truncate(handle, length));
     if (!fault) fault = files.Flush(handle);
     return CloseAfter(files, handle, fault);
+}
+
+FileStatus CheckCanChange(FileSystem& files, const std::string& path, bool mayCreate) {
+    FileHandle handle;
+    const FileStatus missing = files.Open(path, OpenMode::Read, handle);
+    if (!missing) {
+        if (FileStatus fault = files.Close(handle)) return fault;
+    }
+    // An existing file, or one that is there but no file (a folder, a pipe), which no change can
+    // write; or a missing file that must exist.
+    if (!missing || missing->Kind != FaultKind::FileNotFound || !mayCreate) {
+        if (FileStatus fault = files.Open(path, OpenMode::Append, handle)) return fault;
+        return files.Close(handle);
+    }
+    // A missing file would be made where a link points; a file made there and removed again
+    // tells that the folder takes new files.
+    std::string target;
+    if (FileStatus fault = files.ResolveLink(path, target)) return fault;
+    std::string probe;
+    if (FileStatus fault = CreateBeside(files, target, probe, handle)) return fault;
+    const FileStatus closed = files.Close(handle);
+    const FileStatus removed = files.Remove(probe);
+    return closed ? closed : removed;
 }
 
 FileStatus ReplaceFileContent(FileSystem& files, const std::string& path,
@@ -148,15 +188,7 @@ FileStatus FileReplacement::Begin(bool mayCreate) {
         return fault;
     if (FileStatus fault = files_.Close(handle)) return fault;
 
-    // The new file's name is the first free one, taken by creating it: whatever holds a name
-    // already, a leftover file, a folder or a dangling link, only moves on to the next.
-    fresh_ = target_ + ".neu";
-    for (int n = 1;; ++n) {
-        FileStatus fault = files_.Open(fresh_, OpenMode::CreateNew, handle_);
-        if (!fault) break;
-        if (fault->Kind != FaultKind::AlreadyExists) return fault;
-        fresh_ = target_ + ".neu" + std::to_string(n);
-    }
+    if (FileStatus fault = CreateBeside(files_, target_, fresh_, handle_)) return fault;
     open_ = true;
     if (FileStatus fault = files_.CopyPermissions(target_, handle_)) {
         static_cast<void>(Abandon());

@@ -41,10 +41,17 @@ ReadResult ReadFileInPieces(FileSystem& files, const std::string& path,
 
 // Appends `text` at the end of the file and forces it to the disk. When there is text to write
 // and the file does not end with a line break, CR LF goes first, so that the text begins a line
-// of its own. A write that fails part-way is cut back, so the file keeps its old length. An
-// empty text writes nothing, though the file is still opened and closed.
+// of its own; after a lone CR, which the game takes for a blank, an LF completes the break. A write
+// that fails part-way is cut back, so the file keeps its old length. An empty text writes nothing,
+// though the file is still opened and closed.
 FileStatus AppendToFile(FileSystem& files, const std::string& path, std::string_view text,
                         OpenMode mode);
+
+// Tells whether the file could be changed now, without changing anything: an existing file (or
+// a link's target) opens for writing, and a missing one, with `mayCreate`, could be made in its
+// folder; without `mayCreate` a missing file fails as an append to it would. The failure is the
+// one that the change itself would meet.
+FileStatus CheckCanChange(FileSystem& files, const std::string& path, bool mayCreate);
 
 // Replaces the content of an existing or missing file in one step: the new content is written
 // to a new file beside it, forced to disk and renamed over the old one, and the folder is

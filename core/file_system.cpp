@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +32,11 @@ std::string GameFilePath(const std::string& folder, const std::string& name) {
 #else
     constexpr char kSeparator = '/';
 #endif
-    return folder + kSeparator + "cstrike" + kSeparator + name;
+    std::string path = folder + kSeparator + "cstrike" + kSeparator + name;
+    // A name in a folder below cstrike comes with '/' between the folders.
+    for (std::size_t at = path.size() - name.size(); at < path.size(); ++at)
+        if (path[at] == '/') path[at] = kSeparator;
+    return path;
 }
 
 #ifdef _WIN32
@@ -451,6 +457,25 @@ FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandl
     return std::nullopt;
 }
 
+FileStatus SystemFileSystem::ListFolder(const std::string& folder,
+                                        std::vector<std::string>& names) {
+    names.clear();
+    std::wstring pattern = Wide(folder);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return LastFault();
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..") names.push_back(Utf8(name));
+    } while (FindNextFileW(search, &entry));
+    const DWORD code = GetLastError();
+    FindClose(search);
+    if (code != ERROR_NO_MORE_FILES) return FaultFromSystem(code);
+    return std::nullopt;
+}
+
 #else
 
 namespace {
@@ -687,6 +712,26 @@ FileStatus SystemFileSystem::CopyPermissions(const std::string& model, FileHandl
     }
     if (fchmod(ToFd(handle), info.st_mode & 07777) != 0) return FaultFromErrno(errno);
     return std::nullopt;
+}
+
+FileStatus SystemFileSystem::ListFolder(const std::string& folder,
+                                        std::vector<std::string>& names) {
+    names.clear();
+    DIR* const listing = opendir(folder.c_str());
+    if (listing == nullptr) return FaultFromErrno(errno, folder + "/");
+    FileStatus fault;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing);
+        if (entry == nullptr) {
+            if (errno != 0) fault = FaultFromErrno(errno);
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    if (closedir(listing) != 0 && !fault) fault = FaultFromErrno(errno);
+    return fault;
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tastenwerk {
 
@@ -64,6 +65,8 @@ public:
     // Gives the open file `handle` the permission bits of the file at `model`, and its owner and
     // group as far as the process may set them.
     virtual FileStatus CopyPermissions(const std::string& model, FileHandle handle) = 0;
+    // The names of everything in `folder`, in no particular order, without "." and "..".
+    virtual FileStatus ListFolder(const std::string& folder, std::vector<std::string>& names) = 0;
 };
 
 // The operating system's own file calls.
@@ -85,10 +88,11 @@ public:
     FileStatus Unlock(FileHandle lock) override;
     FileStatus ResolveLink(const std::string& path, std::string& resolved) override;
     FileStatus CopyPermissions(const std::string& model, FileHandle handle) override;
+    FileStatus ListFolder(const std::string& folder, std::vector<std::string>& names) override;
 };
 
 // The path of a game file: the folder as typed, then "cstrike", then the name, joined with the
-// platform's separator.
+// platform's separator. A name in a folder below cstrike has '/' between its folders.
 std::string GameFilePath(const std::string& folder, const std::string& name);
 
 }  // namespace tastenwerk

@@ -13,4 +13,8 @@ Failure TooLargeToRead(const std::string& path) {
     return Failure{"Datei " + path + " ist zu gro\u00df und kann nicht gelesen werden"};
 }
 
+Failure NotReadableToEnd(const std::string& path) {
+    return Failure{"Datei " + path + " kann das Spiel nicht bis zum Ende lesen"};
+}
+
 }  // namespace tastenwerk

@@ -25,4 +25,8 @@ Failure CannotOpen(const std::string& path);
 // A whole-file read of `path` whose content did not fit into memory.
 Failure TooLargeToRead(const std::string& path);
 
+// A game file that the program must not change, since the game cannot read it to its end: it
+// is UTF-16 text or holds a NUL byte.
+Failure NotReadableToEnd(const std::string& path);
+
 }  // namespace tastenwerk

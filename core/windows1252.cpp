@@ -1,4 +1,4 @@
-// UTF-8 to Windows-1252: Latin-1 apart from the 27 printable characters in 0x80 to 0x9F.
+// UTF-8 and Windows-1252: Latin-1 apart from the 27 printable characters in 0x80 to 0x9F.
 #include "core/windows1252.h"
 
 #include <array>
@@ -58,6 +58,28 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
         const std::optional<char> byte = EncodeCodePoint(*c);
         if (!byte) return std::nullopt;
         result += *byte;
+    }
+    return result;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string result;
+    result.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        char32_t c = b;
+        if (b >= 0x80 && b < 0xA0)
+            c = kHighControls[b - 0x80] != 0 ? kHighControls[b - 0x80] : 0xFFFD;
+        if (c < 0x80) {
+            result += static_cast<char>(c);
+        } else if (c < 0x800) {
+            result += static_cast<char>(0xC0 | (c >> 6));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            result += static_cast<char>(0xE0 | (c >> 12));
+            result += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return result;
 }

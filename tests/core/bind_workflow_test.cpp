@@ -9,6 +9,7 @@
 #include "tests/core/recording_window_side.h"
 #include "tests/core/whole_alias_block.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -157,49 +158,67 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
 
 // The game runs autoexec.cfg after config.cfg: a bind of the key there would override the new
 // one, so each is asked about first, and one answered yes is taken out with every other byte of
-// the file kept.
+// the file kept. The game ends a line only at LF, so a lone CR joins two lines into one bind. A
+// no keeps the key as it is: nothing more is asked or written, and nobody is thanked.
 TEST_F(BindWorkflowTest, BindsOfTheKeyInAutoexecAreAskedAboutFirst) {
-    const std::string autoexec = "echo start\nBIND f1 kill\r  bind \"F1\" \"+jump\"\r\nexec x.cfg";
+    const std::string joined = "echo start\nBIND f1 kill\r  bind \"F1\" \"+jump\"\r\nexec x.cfg";
+    const std::string apart = "echo start\nBIND f1 kill\n  bind \"F1\" \"+jump\"\r\nexec x.cfg";
     struct Case {
+        std::string autoexec;
         std::deque<bool> answers;
-        std::string autoexecAfter;
+        std::optional<std::string> autoexecAfter;  // nothing: no change at all
     };
     const Case cases[] = {
-        {{true, true}, "echo start\nexec x.cfg"},
-        {{false, true}, "echo start\nBIND f1 kill\rexec x.cfg"},
-        {{false, false}, autoexec},
+        {joined, {true}, "echo start\nexec x.cfg"},
+        {joined, {false}, std::nullopt},
+        {apart, {true, true}, "echo start\nexec x.cfg"},
+        {apart, {true, false}, "echo start\n  bind \"F1\" \"+jump\"\r\nexec x.cfg"},
+        {apart, {false}, std::nullopt},
     };
     ChooseKey("Button2");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.autoexec + " / " + std::to_string(c.answers.size()));
         game.Write("config.cfg", CrLfLines({"a"}));
-        game.Write("autoexec.cfg", autoexec);
+        game.Write("autoexec.cfg", c.autoexec);
         testing::RecordingWindowSide seen;
         seen.answers = c.answers;
+        const bool allYes = std::find(c.answers.begin(), c.answers.end(), false) == c.answers.end();
         state.AliasesPresent = true;
         EnterScript(state, choices, seen, files);
-        EXPECT_EQ(seen.boxes, (std::vector<Box>{kQuestionBox, kQuestionBox, kThanksBox}));
-        EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"a", kRoadLine}));
-        EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexecAfter + "\r\n" + testing::WholeAliasBlock());
+        std::vector<Box> expected(c.answers.size(), kQuestionBox);
+        if (allYes) expected.push_back(kThanksBox);
+        EXPECT_EQ(seen.boxes, expected);
+        EXPECT_EQ(game.Read("config.cfg"), allYes ? CrLfLines({"a", kRoadLine}) : CrLfLines({"a"}));
+        if (!c.autoexecAfter)
+            EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+        else if (allYes)
+            EXPECT_EQ(game.Read("autoexec.cfg"),
+                      *c.autoexecAfter + "\r\n" + testing::WholeAliasBlock());
+        else
+            EXPECT_EQ(game.Read("autoexec.cfg"), *c.autoexecAfter);
+        EXPECT_EQ(seen.returnedToMainWindow, 1);
+        EXPECT_EQ(seen.silencerCleared, 1);
     }
 }
 
 #ifndef _WIN32
 // A full disk in the middle of the bind line or of the alias lines, made real by the process's
-// file size limit: the file is cut back to its old length and the failure shown.
+// file size limit: the file is cut back to its old length and the failure shown. The aliases go
+// first, so a failure in them leaves no bind line behind either.
 TEST_F(BindWorkflowTest, AnAppendThatFailsPartWayLeavesNoHalfLine) {
     const std::string config = CrLfLines({"name \"x\""});
-    const std::string autoexec = CrLfLines({std::string(150, 'e')});
     struct Case {
         const char* name;
         rlim_t limit;
-        std::string configAfter;
+        std::string autoexec;
     };
     const Case cases[] = {
-        {"in the bind line", 60, config},
-        {"in the alias lines", 300, config + kRoadLine + "\r\n"},
+        {"in the bind line", 60, testing::WholeAliasBlock()},
+        {"in the alias lines", 300, CrLfLines({std::string(150, 'e')})},
     };
     ChooseKey("Button2");
     for (const Case& c : cases) {
+        const std::string& autoexec = c.autoexec;
         game.Write("config.cfg", config);
         game.Write("autoexec.cfg", autoexec);
         testing::RecordingWindowSide seen;
@@ -214,7 +233,7 @@ TEST_F(BindWorkflowTest, AnAppendThatFailsPartWayLeavesNoHalfLine) {
         std::signal(SIGXFSZ, previous);
         EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Error, "Zu wenig Speicherplatz."}}))
             << c.name;
-        EXPECT_EQ(game.Read("config.cfg"), c.configAfter) << c.name;
+        EXPECT_EQ(game.Read("config.cfg"), config) << c.name;
         EXPECT_EQ(game.Read("autoexec.cfg"), autoexec) << c.name;
     }
 }
@@ -340,26 +359,43 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
          original,
          {},
          false},
-        // The replacement: lock, open config.cfg to see that it can be written, create the new
-        // file, read config.cfg again while the new file is written, rename, flush the folder.
-        {Call::Lock, 2, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
+        // Open 2 reads config.cfg for its exec lines; a file the game could not read either only
+        // runs no further files. Open 3 and 4 tell that config.cfg can be changed.
         {Call::Open,
-         2,
+         4,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          {}},
-        {Call::Open, 3, {FaultKind::PathNotFound, 3}, "Ung\u00fcltiger Dateiname.", original, {}},
-        {Call::Open, 4, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}},
+        // The alias block, before the bind line: lock, create autoexec.cfg, write, force it to
+        // disk, close; a file it made goes again when that fails.
+        {Call::Lock, 3, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
+        {Call::Open, 5, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", original, {}},
         {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
         {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
-        {Call::Close, 4, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
-        {Call::Rename, 1, {FaultKind::Other, 18}, "E/A-Fehler 18.", original, {}},
-        {Call::FlushFolder, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, {}},
-        // The alias block.
-        {Call::Open, 5, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", rewritten, {}},
-        {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", rewritten, ""},
-        {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, block},
+        {Call::Close, 5, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
+        // The replacement: lock, open config.cfg to see that it can be written, create the new
+        // file, read config.cfg again while the new file is written, rename, flush the folder.
+        // The aliases stay: alone they do no harm.
+        {Call::Lock, 4, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, block},
+        {Call::Open,
+         6,
+         {FaultKind::PathNotFound, 3},
+         "Ung\u00fcltiger Dateiname.",
+         original,
+         block},
+        {Call::Open,
+         7,
+         {FaultKind::TooManyOpenFiles, 4},
+         "Zu viele ge\u00f6ffnete Dateien.",
+         original,
+         block},
+        {Call::Open, 8, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
+        {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, block},
+        {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
+        {Call::Close, 8, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
+        {Call::Rename, 1, {FaultKind::Other, 18}, "E/A-Fehler 18.", original, block},
+        {Call::FlushFolder, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, block},
     };
     ChooseKey("Button2");
     std::optional<int> descriptors;
@@ -397,15 +433,16 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
     for (const Case& c : cases) pass(c);
 }
 
-// The append when no bind was found is forced to the disk before the thank-you.
+// The append when no bind was found is forced to the disk before the thank-you; flush 1 is the
+// alias block's, written before it.
 TEST_F(BindWorkflowTest, AnAppendThatCannotBeForcedToTheDiskIsNoSuccess) {
     game.Write("config.cfg", CrLfLines({"a"}));
     ChooseKey("Button2");
     testing::FaultInjectingFileSystem faulty;
-    faulty.FailNth(Call::Flush, 1, {FaultKind::Other, 5});
+    faulty.FailNth(Call::Flush, 2, {FaultKind::Other, 5});
     EnterScript(state, choices, windows, faulty);
     EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Error, "E/A-Fehler 5."}}));
-    EXPECT_FALSE(game.Has("autoexec.cfg"));
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
 
 TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) {

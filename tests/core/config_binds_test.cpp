@@ -6,6 +6,7 @@
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
+#include "tests/core/whole_alias_block.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(ConfigFileTest, RewriteLeavesOutOneLineAndEndsEveryLineWithCrLf) {
 }
 
 TEST_F(ConfigFileTest, RewriteKeepsEveryByteOfTheLines) {
-    const std::string lines = "name \"M\xfcller\"\r\n\r\nx\0y\r\n// \xc3\xbc UTF-8\r\n"s;
+    const std::string lines = "name \"M\xfcller\"\r\n\r\nx\x01y\r\n// \xc3\xbc UTF-8\r\n"s;
     EXPECT_EQ(LoadAndRewrite(lines + "bind \"F1\" \"x\"\r\n", 5), lines);
 }
 
@@ -203,7 +204,8 @@ TEST_F(ConfigFileTest, AFileOfManyPiecesLosesNoLineAtTheirEdges) {
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
-// A write failing after earlier pieces went out leaves the old file whole and no new file.
+// A write failing after earlier pieces went out leaves the old file whole and no new file; the
+// aliases, written first, stay.
 TEST_F(ConfigFileTest, AFailedPieceOfARewriteLeavesTheOldFile) {
     std::string content;
     for (int n = 0; content.size() < 3 * kPieceSize; ++n)
@@ -211,14 +213,16 @@ TEST_F(ConfigFileTest, AFailedPieceOfARewriteLeavesTheOldFile) {
     game.Write("config.cfg", content);
     testing::FaultInjectingFileSystem faulty;
     ASSERT_EQ(LoadConfigLines(state, choices, faulty), std::nullopt);
-    faulty.FailNth(testing::Call::Write, 2, {FaultKind::DiskFull, 101});
+    // Write 1 is the alias block, 2 the first piece of the new file.
+    faulty.FailNth(testing::Call::Write, 3, {FaultKind::DiskFull, 101});
     state.SkipLine = 1;
     ConfigEdits edits;
     EXPECT_EQ(ReplaceBindLine(state, edits, choices, faulty, windows),
               (Failure{"Zu wenig Speicherplatz"}));
-    EXPECT_EQ(faulty.Count(testing::Call::Write), 2);
+    EXPECT_EQ(faulty.Count(testing::Call::Write), 3);
     EXPECT_EQ(game.Read("config.cfg"), content);
-    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
 }
 
 TEST_F(ConfigFileTest, RewriteThroughASymbolicLinkWritesItsTargetAndKeepsPermissions) {
@@ -275,7 +279,7 @@ TEST_F(ConfigFileTest, AppendStartsALineOfItsOwn) {
         {"", bind},
         {"a\r\n", "a\r\n" + bind},
         {"a\n", "a\n" + bind},
-        {"a\r", "a\r" + bind},
+        {"a\r", "a\r\n" + bind},  // the game takes a lone CR for a blank, not a line end
         {"a", "a\r\n" + bind},
     };
     for (const Case& c : cases) {

@@ -79,6 +79,9 @@ public:
     FileStatus CopyPermissions(const std::string& model, FileHandle handle) override {
         return real_.CopyPermissions(model, handle);
     }
+    FileStatus ListFolder(const std::string& folder, std::vector<std::string>& names) override {
+        return real_.ListFolder(folder, names);
+    }
 
 private:
     FileStatus Planned(Call call) {

@@ -1,0 +1,167 @@
+// Resolves the keys' binds over the start files and puts them into words.
+#include "core/key_binds_at_start.h"
+
+#include "core/buy_command.h"
+#include "core/game_commands.h"
+#include "core/game_start_files.h"
+#include "core/key_table.h"
+#include "core/windows1252.h"
+
+#include <array>
+#include <optional>
+
+namespace tastenwerk {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Finds a key by its name as the game compares names, without building a string per bind.
+class KeyLookup {
+public:
+    explicit KeyLookup(std::span<const std::string_view> keys) {
+        single_.fill(-1);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string_view key = keys[i];
+            if (key.size() == 1) {
+                single_[static_cast<unsigned char>(key[0])] = static_cast<int>(i);
+            } else if (!key.empty() && key.size() < kLongest) {
+                std::string lower(key);
+                for (char& c : lower) c = Lower(c);
+                byLength_[key.size()].push_back({std::move(lower), static_cast<int>(i)});
+            }
+        }
+    }
+    // The key's index, or -1 for a name that is none of the keys.
+    int Find(std::string_view name) const {
+        if (name.size() == 1) return single_[static_cast<unsigned char>(name[0])];
+        if (name.size() < 2 || name.size() >= kLongest) return -1;
+        for (const auto& [lower, index] : byLength_[name.size()]) {
+            std::size_t i = 0;
+            while (i < name.size() && Lower(name[i]) == lower[i]) ++i;
+            if (i == name.size()) return index;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 32;
+    std::array<int, 256> single_{};
+    std::array<std::vector<std::pair<std::string, int>>, kLongest> byLength_;
+};
+
+// What the user sees of an item: its label without the leading number and " (ab 1.6)".
+std::string ItemName(std::string_view label) {
+    const std::size_t blank = label.find(' ');
+    if (blank != std::string_view::npos) label.remove_prefix(blank + 1);
+    constexpr std::string_view kLater = " (ab 1.6)";
+    if (label.ends_with(kLater)) label.remove_suffix(kLater.size());
+    return std::string(label);
+}
+
+// The items a buy command buys, when it is made of one version's fragments as the program
+// writes them; nothing for any other command. A row of several items counts as its items.
+template <typename Catalogue>
+std::optional<std::vector<std::string>> ItemsOf(std::string_view fragments,
+                                                const Catalogue& catalogue) {
+    std::vector<std::string> items;
+    while (!fragments.empty()) {
+        const CatalogueItem* best = nullptr;
+        for (const CatalogueItem& item : catalogue) {
+            if (item.Label.empty() || item.Label[0] < '0' || item.Label[0] > '9') continue;
+            if (item.Fragment.empty() || !fragments.starts_with(item.Fragment)) continue;
+            if (best == nullptr || item.Fragment.size() > best->Fragment.size()) best = &item;
+        }
+        if (best == nullptr) return std::nullopt;
+        items.push_back(ItemName(best->Label));
+        fragments.remove_prefix(best->Fragment.size());
+    }
+    return items;
+}
+
+// "kauft ..." for a buy command as the program writes it, for either game version.
+std::optional<std::string> DescribeBuyCommand(std::string_view command) {
+    for (std::string_view knife : {kPrimaryKnifePiece, kPistolKnifePiece, kEquipmentKnifePiece}) {
+        if (command.ends_with(knife)) {
+            command.remove_suffix(knife.size());
+            break;
+        }
+    }
+    if (command.ends_with(kSilencerPiece)) command.remove_suffix(kSilencerPiece.size());
+    if (!command.ends_with(kTail)) return std::nullopt;
+    command.remove_suffix(kTail.size());
+    std::optional<std::vector<std::string>> items = ItemsOf(command, ItemCatalogue);
+    if (!items) items = ItemsOf(command, DirectBuyCatalogue);
+    if (!items) return std::nullopt;
+    if (items->empty()) return "kauft nichts";
+    std::string text = "kauft ";
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        if (i != 0) text += ", ";
+        text += (*items)[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
+                                         std::span<const std::string_view> keys) {
+    // What counts of each key while the files run: the command's place in its file's text.
+    struct Current {
+        const StartFile* File = nullptr;
+        BindCommand Bind;
+    };
+    std::vector<Current> current(keys.size());
+    const KeyLookup lookup(keys);
+    const std::deque<StartFile> started =
+        WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
+            const BindCommand bind = ReadBindCommand(command);
+            switch (bind.Action) {
+                case BindAction::None:
+                    return;
+                case BindAction::UnbindAll:
+                    for (Current& key : current) key.File = nullptr;
+                    return;
+                case BindAction::Bind:
+                case BindAction::Unbind:
+                    if (const int index = lookup.Find(bind.Key); index >= 0) {
+                        current[static_cast<std::size_t>(index)] = {
+                            bind.Action == BindAction::Bind ? &file : nullptr, bind};
+                    }
+                    return;
+            }
+        });
+    std::vector<KeyBindAtStart> binds(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (current[i].File == nullptr) continue;
+        binds[i] = {true, BoundCommandText(current[i].Bind), current[i].File->Name};
+    }
+    return binds;
+}
+
+std::string DescribeKeyBind(const KeyBindAtStart& bind) {
+    if (!bind.Bound || bind.Command.empty()) return "nicht belegt";
+    const std::string command = Windows1252ToUtf8(bind.Command);
+    std::string text;
+    if (std::optional<std::string> buys = DescribeBuyCommand(command))
+        text = std::move(*buys);
+    else if (command.starts_with("say_team "))
+        text = "sagt dem Team: " + command.substr(9);
+    else if (command.starts_with("say "))
+        text = "sagt: " + command.substr(4);
+    else
+        text = "f\u00fchrt aus: " + command;
+    if (bind.File != "config.cfg") text += " (aus " + bind.File + ")";
+    return text;
+}
+
+std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
+    std::array<std::string_view, KeyTable.size()> names;
+    for (std::size_t i = 0; i < KeyTable.size(); ++i) names[i] = KeyTable[i].KeyName;
+    const std::vector<KeyBindAtStart> binds = BindsAtStart(files, gameFolder, names);
+    std::vector<std::string> texts;
+    texts.reserve(binds.size());
+    for (const KeyBindAtStart& bind : binds) texts.push_back(DescribeKeyBind(bind));
+    return texts;
+}
+
+}  // namespace tastenwerk

@@ -1,0 +1,34 @@
+// What each key does when the game next starts, as the files it runs at its start bind it.
+#pragma once
+
+#include "core/file_system.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tastenwerk {
+
+struct KeyBindAtStart {
+    bool Bound = false;   // false: never bound, or unbound again
+    std::string Command;  // the bound command, 8-bit text as the file holds it
+    std::string File;     // the file of the bind that counts, below cstrike/
+};
+
+// The bind of each of `keys` (the game's key names) after the game has run its start files:
+// bind sets a key, unbind clears it, unbindall clears every key, and the last of them counts.
+// Key names compare as the game compares them. Files that cannot be read count as empty; no
+// file is written and nothing is shown.
+std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
+                                         std::span<const std::string_view> keys);
+
+// What a key's bind does, in words for the user (UTF-8): "nicht belegt", "kauft ..." for a buy
+// command as the program writes it, "sagt: ...", "sagt dem Team: ..." or "führt aus: ...", and
+// " (aus NAME)" when the bind comes from a file other than config.cfg.
+std::string DescribeKeyBind(const KeyBindAtStart& bind);
+
+// DescribeKeyBind for every row of the key table, in its order.
+std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder);
+
+}  // namespace tastenwerk

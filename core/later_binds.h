@@ -1,0 +1,37 @@
+// Binds of a key in the files that the game runs after the binds of config.cfg: userconfig.cfg,
+// autoexec.cfg and every file that an exec line runs. Such a bind wins over the one that the
+// program writes into config.cfg, now or once the game has rewritten config.cfg.
+#pragma once
+
+#include "core/file_system.h"
+#include "core/game_commands.h"
+#include "core/game_start_files.h"
+#include "core/operation_result.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tastenwerk {
+
+// The start files other than config.cfg, in the order the game begins them.
+std::deque<StartFile> LaterStartFiles(FileSystem& files, const std::string& gameFolder);
+
+// The first command in the part of `content` that the game reads that binds or unbinds `key`.
+std::optional<GameCommand> FirstBindOfKey(std::string_view content, std::string_view key);
+
+// `content` without the command, and without the ';' that joined it to the line's other
+// commands, each of which keeps its bytes. A line left with nothing but blanks goes, with its
+// line break.
+std::string WithoutCommand(std::string_view content, const GameCommand& command);
+
+// Takes the command out of the file at `path` in one step under its folder's lock, from the file
+// as it is now. `expected` is the content in which the command was found: when the file still
+// holds it, the command goes from its place; otherwise from the line of the same text nearest
+// to its line, as the same command of that line, and from nowhere when there is no such line.
+// `now` gets the file's content afterwards. A file that has gone has nothing to take out.
+OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::string_view expected,
+                              const GameCommand& command, std::string& now);
+
+}  // namespace tastenwerk
