@@ -96,23 +96,22 @@ OperationResult CheckLaterBindStep(const ProgramState& state, const UserChoices&
 OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& choices,
                                   FileSystem& files, WindowSide& windows, bool& allTaken) {
     allTaken = true;
-    for (StartFile& file : LaterStartFiles(files, choices.GameFolder())) {
-        while (const std::optional<GameCommand> bind =
-                   FirstBindOfKey(file.Content, state.BoundKey)) {
-            if (!windows.AskReplace(std::string(kReplaceQuestion))) {
-                allTaken = false;
-                return std::nullopt;
-            }
-            if (OperationResult failure = CheckLaterBindStep(state, choices, files, file))
-                return failure;
-            std::string now;
-            if (OperationResult failure = RemoveCommand(files, file.Path, file.Content, *bind, now))
-                return failure;
-            // The next bind is looked for in the file as it is now. One that has gone meanwhile
-            // ends the file's questions, for there is nothing more of it to go by.
-            if (now == file.Content) break;
-            file.Content = std::move(now);
+    LaterBinds later = FindLaterBinds(files, choices.GameFolder(), state.BoundKey);
+    for (StartFile* file : later.Order) {
+        // A file runs from its top, and each earlier bind of it was answered yes and has gone:
+        // the next one is the first left in the file as it is now.
+        const std::optional<GameCommand> bind = FirstBindOfKey(file->Content, state.BoundKey);
+        if (!bind) continue;  // changed meanwhile by another program
+        if (!windows.AskReplace(std::string(kReplaceQuestion))) {
+            allTaken = false;
+            return std::nullopt;
         }
+        if (OperationResult failure = CheckLaterBindStep(state, choices, files, *file))
+            return failure;
+        std::string now;
+        if (OperationResult failure = RemoveCommand(files, file->Path, file->Content, *bind, now))
+            return failure;
+        file->Content = std::move(now);
     }
     return std::nullopt;
 }

@@ -57,23 +57,34 @@ std::optional<GameCommand> CommandOfLine(std::string_view content, std::size_t s
 
 }  // namespace
 
-std::deque<StartFile> LaterStartFiles(FileSystem& files, const std::string& gameFolder) {
-    std::deque<StartFile> started =
-        WalkStartFiles(files, gameFolder, [](const StartFile&, std::string_view) {});
-    if (!started.empty() && started.front().Name == "config.cfg") started.pop_front();
-    return started;
+bool CommandBindsKey(std::string_view command, std::string_view key) {
+    const BindCommand bind = ReadBindCommand(command);
+    return (bind.Action == BindAction::Bind || bind.Action == BindAction::Unbind) &&
+           SameKeyName(bind.Key, key);
+}
+
+LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key) {
+    std::vector<const StartFile*> order;
+    LaterBinds binds;
+    binds.Files =
+        WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
+            if (file.Name != "config.cfg" && CommandBindsKey(command, key)) order.push_back(&file);
+        });
+    // The files stay where the walk put them: a deque does not move its elements.
+    for (const StartFile* file : order) {
+        for (StartFile& started : binds.Files)
+            if (&started == file) binds.Order.push_back(&started);
+    }
+    return binds;
 }
 
 std::optional<GameCommand> FirstBindOfKey(std::string_view content, std::string_view key) {
     std::optional<GameCommand> found;
-    ForEachGameCommand(
-        TextTheGameReads(content), 0, [&](const GameCommand& command, std::string_view bytes) {
-            const BindCommand bind = ReadBindCommand(bytes);
-            if ((bind.Action == BindAction::Bind || bind.Action == BindAction::Unbind) &&
-                SameKeyName(bind.Key, key))
-                found = command;
-            return !found;
-        });
+    ForEachGameCommand(TextTheGameReads(content), 0,
+                       [&](const GameCommand& command, std::string_view bytes) {
+                           if (CommandBindsKey(bytes, key)) found = command;
+                           return !found;
+                       });
     return found;
 }
 

@@ -12,11 +12,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tastenwerk {
 
-// The start files other than config.cfg, in the order the game begins them.
-std::deque<StartFile> LaterStartFiles(FileSystem& files, const std::string& gameFolder);
+// The binds of a key in the start files other than config.cfg: bind and unbind alike.
+struct LaterBinds {
+    std::deque<StartFile> Files;     // every start file, in the order the game begins them
+    std::vector<StartFile*> Order;   // the file of each bind, in the order the game runs them
+};
+LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key);
+
+// Does the command bind or unbind `key`.
+bool CommandBindsKey(std::string_view command, std::string_view key);
 
 // The first command in the part of `content` that the game reads that binds or unbinds `key`.
 std::optional<GameCommand> FirstBindOfKey(std::string_view content, std::string_view key);

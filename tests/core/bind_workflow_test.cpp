@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 
 #ifndef _WIN32
@@ -21,6 +24,8 @@
 
 namespace tastenwerk {
 namespace {
+
+using namespace std::string_literals;
 
 using testing::Box;
 using testing::Call;
@@ -473,6 +478,196 @@ TEST_F(BindWorkflowTest, AVersion16FolderGetsTheDirectBuyCommands) {
     EXPECT_EQ(windows.boxes,
               (std::vector<Box>{kQuestionBox, kThanksBox, kQuestionBox, kThanksBox}));
     EXPECT_EQ(windows.returnedToMainWindow, 1);
+}
+
+// The binds of the key in the files that run after config.cfg's binds, in the order the game
+// runs them: a.cfg at config.cfg's exec line, userconfig.cfg at its end, then autoexec.cfg, whose
+// first line runs c.cfg. A file outside cstrike/ is never followed. The answers show the order:
+// after a no nothing more is asked or written.
+TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCommand) {
+    const std::string config =
+        CrLfLines({"exec a.cfg", "exec ../outside.cfg", "bind \"F2\" \"x\""});
+    const std::string a = "bind F1 a\nbind F2 b\n";
+    const std::string user = "unbind F1\r\n";
+    const std::string autoexec =
+        "exec c.cfg\nbind \"F1\" \"say hi\"; bind \"F3\" \"kill\"; echo geladen\n" +
+        testing::WholeAliasBlock();
+    const std::string c = "echo hi; bind F1 kill\n";
+    const std::string outside = "bind F1 outside\n";
+    struct Case {
+        std::deque<bool> answers;
+        std::string a, user, c, autoexec;
+    };
+    const Case cases[] = {
+        {{true, true, true, true},
+         "bind F2 b\n",
+         "",
+         "echo hi\n",
+         "exec c.cfg\n bind \"F3\" \"kill\"; echo geladen\n" + testing::WholeAliasBlock()},
+        {{true, true, false}, "bind F2 b\n", "", c, autoexec},
+        {{true, true, true, false}, "bind F2 b\n", "", "echo hi\n", autoexec},
+        {{false}, a, user, c, autoexec},
+    };
+    ChooseKey("Button2");
+    std::ofstream(std::filesystem::path(game.Folder()) / "outside.cfg", std::ios::binary)
+        << outside;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.answers.size());
+        game.Write("config.cfg", config);
+        game.Write("a.cfg", a);
+        game.Write("userconfig.cfg", user);
+        game.Write("autoexec.cfg", autoexec);
+        game.Write("c.cfg", c);
+        testing::RecordingWindowSide seen;
+        seen.answers = k.answers;
+        EnterScript(state, choices, seen, files);
+        const bool allYes = std::find(k.answers.begin(), k.answers.end(), false) == k.answers.end();
+        std::vector<Box> expected(k.answers.size(), kQuestionBox);
+        if (allYes) expected.push_back(kThanksBox);
+        EXPECT_EQ(seen.boxes, expected);
+        EXPECT_EQ(game.Read("config.cfg"), allYes ? config + kRoadLine + "\r\n" : config);
+        EXPECT_EQ(game.Read("a.cfg"), k.a);
+        EXPECT_EQ(game.Read("userconfig.cfg"), k.user);
+        EXPECT_EQ(game.Read("c.cfg"), k.c);
+        EXPECT_EQ(game.Read("autoexec.cfg"), k.autoexec);
+        EXPECT_EQ(seen.returnedToMainWindow, 1);
+        EXPECT_EQ(seen.silencerCleared, 1);
+    }
+    std::ifstream in(std::filesystem::path(game.Folder()) / "outside.cfg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), outside);
+}
+
+// An exec'd file that is missing or cannot be read is skipped, as the game skips it; one that
+// cannot be changed ends the pass before anything is changed.
+TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingChanged) {
+    const std::string config =
+        CrLfLines({"exec missing.cfg", "exec folder.cfg", "exec locked.cfg"});
+    std::filesystem::create_directory(game.File("folder.cfg"));
+    game.Write("config.cfg", config);
+    game.Write("locked.cfg", "bind F1 kill\n");
+    std::filesystem::permissions(game.File("locked.cfg"), std::filesystem::perms(0444));
+    ChooseKey("Button2");
+    windows.answers = {true};
+    Enter();
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
+    EXPECT_EQ(game.Read("config.cfg"), config);
+    EXPECT_EQ(game.Read("locked.cfg"), "bind F1 kill\n");
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "folder.cfg", "locked.cfg"}));
+}
+
+// A yes to a bind in autoexec.cfg is one step with the new bind it makes room for: when
+// config.cfg cannot take the new bind, the old one stays too.
+TEST_F(BindWorkflowTest, AYesIsNotCarriedOutWhenConfigCannotTakeTheNewBind) {
+    const std::string config = CrLfLines({"a"});
+    const std::string autoexec = "bind \"F1\" \"kill\"\n";
+    game.Write("config.cfg", config);
+    game.Write("autoexec.cfg", autoexec);
+    std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
+    ChooseKey("Button2");
+    windows.answers = {true};
+    Enter();
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
+    EXPECT_EQ(game.Read("config.cfg"), config);
+    EXPECT_EQ(game.Read("autoexec.cfg"), autoexec);
+    EXPECT_EQ(windows.silencerCleared, 0);
+}
+
+// An autoexec.cfg that cannot take the alias block keeps the bind line out of config.cfg, and a
+// pass that changes nothing leaves no new file.
+TEST_F(BindWorkflowTest, NoBindIsWrittenWhenItsAliasesCannotBe) {
+    const std::string config = CrLfLines({"a"});
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string text;
+        std::vector<std::string> names;
+    };
+    std::vector<Case> cases = {
+        {"write-protected",
+         [&] {
+             game.Write("autoexec.cfg", "echo x\r\n");
+             std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms(0444));
+         },
+         "Dateizugriff verweigert.",
+         {"autoexec.cfg", "config.cfg"}},
+        {"a folder",
+         [&] { std::filesystem::create_directory(game.File("autoexec.cfg")); },
+         "Dateizugriff verweigert.",
+         {"autoexec.cfg", "config.cfg"}},
+    };
+#ifndef _WIN32
+    cases.push_back({"a dangling link",
+                     [&] { game.Link("autoexec.cfg", "gone/autoexec.cfg"); },
+                     "Datei nicht gefunden.",
+                     {"autoexec.cfg", "config.cfg"}});
+#endif
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Write("config.cfg", config);
+        c.make();
+        testing::RecordingWindowSide seen;
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Error, c.text}}));
+        EXPECT_EQ(game.Read("config.cfg"), config);
+        EXPECT_EQ(game.Names(), c.names);
+        std::error_code ignored;
+        std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(game.File("autoexec.cfg"));
+    }
+}
+
+std::string Utf16(std::string_view text) {
+    std::string wide = "\xff\xfe";
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return wide;
+}
+
+// The game reads 8-bit text up to its first NUL: what would be added to a UTF-16 file or after a
+// NUL would never count, so such a file is not changed and the pass says why.
+TEST_F(BindWorkflowTest, AFileTheGameCannotReadToItsEndIsNotChanged) {
+    const std::string plain = CrLfLines({"a"});
+    struct Case {
+        const char* name;
+        std::string config;
+        std::string autoexec;  // empty: none
+        const char* failing;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"config.cfg in UTF-16", Utf16("bind \"F1\" \"alt\"\r\n"), "", "config.cfg", false},
+        {"config.cfg with NULs", "bind \"F2\" \"x\"\r\n\0\0\0\0bind \"F1\" \"alt\"\r\n"s, "",
+         "config.cfg", false},
+        {"autoexec.cfg in UTF-16", plain, Utf16("echo x\r\n"), "autoexec.cfg", false},
+        {"autoexec.cfg with a NUL before a bind", plain, "bind F1 kill\n\0"s, "autoexec.cfg", true},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(game.File("autoexec.cfg"));
+        game.Write("config.cfg", c.config);
+        if (!c.autoexec.empty()) game.Write("autoexec.cfg", c.autoexec);
+        testing::RecordingWindowSide seen;
+        seen.answers = {true};
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        std::vector<Box> expected{{Box::Error, "Datei " + GameFilePath(game.Folder(), c.failing) +
+                                                   " kann das Spiel nicht bis zum Ende lesen."}};
+        if (c.asked) expected.insert(expected.begin(), kQuestionBox);
+        EXPECT_EQ(seen.boxes, expected);
+        EXPECT_EQ(game.Read("config.cfg"), c.config);
+        if (c.autoexec.empty())
+            EXPECT_FALSE(game.Has("autoexec.cfg"));
+        else
+            EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+    }
 }
 
 }  // namespace
