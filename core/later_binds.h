@@ -18,8 +18,8 @@ namespace tastenwerk {
 
 // The binds of a key in the start files other than config.cfg: bind and unbind alike.
 struct LaterBinds {
-    std::deque<StartFile> Files;     // every start file, in the order the game begins them
-    std::vector<StartFile*> Order;   // the file of each bind, in the order the game runs them
+    std::deque<StartFile> Files;    // every start file, in the order the game begins them
+    std::vector<StartFile*> Order;  // the file of each bind, in the order the game runs them
 };
 LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key);
 
