@@ -52,19 +52,23 @@ std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& t
         const char* lineEnd =
             static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
         if (lineEnd == nullptr) lineEnd = end;
-        // Most lines hold one command, with no ';' at all.
-        while (std::memchr(p, ';', static_cast<std::size_t>(lineEnd - p)) != nullptr) {
-            const char* stop = p;
-            bool quoted = false;
-            for (; stop != lineEnd; ++stop) {
-                if (*stop == '"')
-                    quoted = !quoted;
-                else if (*stop == ';' && !quoted)
-                    break;
+        // Most lines hold one command, with no ';' at all; a ';' inside quotes is passed over
+        // by jumping from quote to quote.
+        for (const char* from = p;;) {
+            const auto* semicolon = static_cast<const char*>(
+                std::memchr(from, ';', static_cast<std::size_t>(lineEnd - from)));
+            if (semicolon == nullptr) break;
+            const auto* quote = static_cast<const char*>(
+                std::memchr(from, '"', static_cast<std::size_t>(semicolon - from)));
+            if (quote != nullptr) {
+                const auto* close = static_cast<const char*>(
+                    std::memchr(quote + 1, '"', static_cast<std::size_t>(lineEnd - quote - 1)));
+                if (close == nullptr) break;  // the quote runs to the line's end
+                from = close + 1;
+                continue;
             }
-            if (stop == lineEnd) break;  // every ';' left stands inside quotes
-            const bool more = give(stop);
-            p = stop + 1;
+            const bool more = give(semicolon);
+            p = from = semicolon + 1;
             if (!more) return static_cast<std::size_t>(p - begin);
         }
         const bool more = give(lineEnd);

@@ -42,6 +42,15 @@ std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
     return parts;
 }
 
+// Is the command's first word "exec", in any case; looked at without taking the words apart,
+// since most commands are not.
+bool IsExec(std::string_view command) {
+    std::size_t at = 0;
+    while (at < command.size() && static_cast<unsigned char>(command[at]) <= ' ') ++at;
+    if (command.size() - at < 5 || (command[at] | 0x20) != 'e') return false;
+    return IsCommand(command.substr(at), "exec");
+}
+
 }  // namespace
 
 std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
@@ -102,7 +111,7 @@ std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameF
             top.Next = ForEachGameCommand(top.Text, top.Next,
                                           [&](const GameCommand&, std::string_view bytes) {
                                               command(*top.File, bytes);
-                                              if (!IsCommand(bytes, "exec")) return true;
+                                              if (!IsExec(bytes)) return true;
                                               GameWords words(bytes);
                                               std::string_view word;
                                               if (!words.Next(word) || !words.Next(word))
