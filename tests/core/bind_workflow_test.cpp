@@ -450,17 +450,36 @@ TEST_F(BindWorkflowTest, AnAppendThatCannotBeForcedToTheDiskIsNoSuccess) {
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
 
+// A yes is one step with the new bind it makes room for, also a yes to a bind in autoexec.cfg:
+// when config.cfg cannot take the new bind, the old one stays, and nothing is written.
 TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) {
-    const std::string original = CrLfLines({"bind \"F1\" \"old\""});
-    game.Write("config.cfg", original);
-    std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
+    struct Case {
+        std::string config;
+        std::string autoexec;  // empty: none
+    };
+    const Case cases[] = {
+        {CrLfLines({"bind \"F1\" \"old\""}), ""},
+        {CrLfLines({"a"}), "bind \"F1\" \"kill\"\n"},
+    };
     ChooseKey("Button2");
-    windows.answers = {true};
-    Enter();
-    EXPECT_EQ(windows.boxes,
-              (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
-    EXPECT_EQ(game.Read("config.cfg"), original);
-    EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.autoexec);
+        game.Write("config.cfg", c.config);
+        if (!c.autoexec.empty()) game.Write("autoexec.cfg", c.autoexec);
+        std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
+        testing::RecordingWindowSide seen;
+        seen.answers = {true};
+        EnterScript(state, choices, seen, files);
+        EXPECT_EQ(seen.boxes,
+                  (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
+        EXPECT_EQ(game.Read("config.cfg"), c.config);
+        if (c.autoexec.empty())
+            EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
+        else
+            EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+        EXPECT_EQ(seen.silencerCleared, 0);
+        std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0644));
+    }
 }
 
 // In a folder of version 1.6 every bind line of the pass carries the direct buy commands; the
@@ -554,24 +573,6 @@ TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingCha
     EXPECT_EQ(game.Read("config.cfg"), config);
     EXPECT_EQ(game.Read("locked.cfg"), "bind F1 kill\n");
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "folder.cfg", "locked.cfg"}));
-}
-
-// A yes to a bind in autoexec.cfg is one step with the new bind it makes room for: when
-// config.cfg cannot take the new bind, the old one stays too.
-TEST_F(BindWorkflowTest, AYesIsNotCarriedOutWhenConfigCannotTakeTheNewBind) {
-    const std::string config = CrLfLines({"a"});
-    const std::string autoexec = "bind \"F1\" \"kill\"\n";
-    game.Write("config.cfg", config);
-    game.Write("autoexec.cfg", autoexec);
-    std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
-    ChooseKey("Button2");
-    windows.answers = {true};
-    Enter();
-    EXPECT_EQ(windows.boxes,
-              (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
-    EXPECT_EQ(game.Read("config.cfg"), config);
-    EXPECT_EQ(game.Read("autoexec.cfg"), autoexec);
-    EXPECT_EQ(windows.silencerCleared, 0);
 }
 
 // An autoexec.cfg that cannot take the alias block keeps the bind line out of config.cfg, and a
