@@ -129,17 +129,22 @@ private slots:
             QCOMPARE(slot->completer(), nullptr);
             // The slot builds its list only now, and names it for screen readers as it does.
             QCOMPARE(slot->view()->accessibleName(), QStringLiteral("Gegenstand %1").arg(++number));
-            QCOMPARE(slot->count(), 32);
-            for (int i = 0; i < 32; ++i) {
+            QCOMPARE(slot->count(), 35);
+            for (int i = 0; i < 35; ++i) {
                 const std::string_view label = ItemCatalogue[static_cast<std::size_t>(i)].Label;
                 QCOMPARE(slot->itemText(i).toStdString(), std::string(label));
             }
+            // The items of 1.6 come after all the others.
+            QCOMPARE(slot->itemText(31), QStringLiteral("alle Granaten"));
+            QCOMPARE(slot->itemText(32), QStringLiteral("41 Galil (ab 1.6)"));
+            QCOMPARE(slot->itemText(33), QStringLiteral("41 Famas (ab 1.6)"));
+            QCOMPARE(slot->itemText(34), QStringLiteral("88 Schild (ab 1.6)"));
         }
         // "4" would complete to "41 AK" with inline completion; Enter must not add an item.
         TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("4"));
         QTest::keyClick(Form1->ComboBox1->lineEdit(), Qt::Key_Return);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4"));
-        QCOMPARE(Form1->ComboBox1->count(), 32);
+        QCOMPARE(Form1->ComboBox1->count(), 35);
     }
 
     void looks_backgroundBeneathTransparentLabelsAndColouredTexts() {
