@@ -120,6 +120,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     state.Command.clear();
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
+    windows.ConfigRead(choices.GameFolder());
     if (OperationResult failure = ReplaceAutoexecBinds(state, choices, files, windows))
         return failure;
 

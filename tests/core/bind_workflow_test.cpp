@@ -68,6 +68,7 @@ TEST_F(BindWorkflowTest, OneBuyScriptFromSlotsToFiles) {
     EXPECT_EQ(windows.returnedToMainWindow, 1);
     EXPECT_EQ(windows.silencerCleared, 1);
     EXPECT_EQ(state.Command, kRoadCommand);
+    EXPECT_EQ(windows.configReadFolders, std::vector<std::string>{game.Folder()});
 }
 
 TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
@@ -308,6 +309,7 @@ TEST_F(BindWorkflowTest, AMissingConfigIsReportedWithItsPathAndNothingIsWritten)
                                                  " kann nicht ge\u00f6ffnet werden."}}));
     EXPECT_EQ(windows.silencerCleared, 0);
     EXPECT_EQ(windows.returnedToMainWindow, 0);
+    EXPECT_TRUE(windows.configReadFolders.empty());
     EXPECT_TRUE(game.Names().empty());
 }
 
@@ -377,6 +379,8 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         std::vector<Box> expected{{Box::Error, c.text}};
         if (c.asked) expected.insert(expected.begin(), kQuestionBox);
         EXPECT_EQ(seen.boxes, expected);
+        // Only a load that went through tells the windows that the folder is a game's.
+        EXPECT_EQ(seen.configReadFolders.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(game.Read("config.cfg"), c.configAfter);
         EXPECT_EQ(game.Has("autoexec.cfg"), c.autoexecAfter.has_value());
         if (c.autoexecAfter) {
@@ -469,6 +473,7 @@ TEST_F(BindWorkflowTest, ItemsOfVersion16AreRefusedInAnOlderFolder) {
         EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Information, refusal}}));
         EXPECT_EQ(seen.silencerCleared, 1);
         EXPECT_EQ(seen.returnedToMainWindow, 0);
+        EXPECT_TRUE(seen.configReadFolders.empty());
         EXPECT_TRUE(fresh.Command.empty());
         EXPECT_EQ(game.Read("config.cfg"), config);
         EXPECT_FALSE(game.Has("autoexec.cfg"));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tastenwerk;
@@ -138,6 +139,42 @@ private slots:
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  kConfig + "bind \"F1\" \"m4a1; galil; shield; zu; zu; zu; zu;\"\r\n");
         QVERIFY(Form1->isVisible());
+    }
+
+    // The folder of the last pass that could read config.cfg is the folder field's text at the
+    // next start; a pass that could not read it changes nothing, and nothing else is kept.
+    void gameFolder_isRememberedFromThePassThatReadConfig() {
+        program_->WriteGameFile("config.cfg", QByteArray());
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        }
+
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(), program_->GameFolder());
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("wähle Gegenstand"));
+        QVERIFY(!Form1->CheckBox1->isChecked());
+
+        // A folder with a cstrike folder but no config.cfg in it.
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkdir(QStringLiteral("cstrike")));
+        TypeInto(Form1->Edit2, QDir::toNativeSeparators(other.path()));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        }
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(), program_->GameFolder());
     }
 
     void buyScript_theRoadWithTheKeyboardAlone() {

@@ -2,12 +2,15 @@
 // links, and the choices it hands the core.
 #include "core/buy_command.h"
 #include "tests/ui/running_program.h"
+#include "ui/game_folder_memory.h"
 #include "ui/link_addresses.h"
 #include "ui/window_choices.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -263,6 +266,32 @@ private slots:
         QCOMPARE(choices.BindMode(), 1);
         QCOMPARE(choices.ChatText(), std::string("gg \u00fc"));
         QCOMPARE(choices.TeamOnly(), true);
+    }
+
+    // The folder of an earlier run is shown at the start while it still holds the game's
+    // cstrike folder; otherwise the field starts with its seeded text.
+    void gameFolder_remembered_data() {
+        QTest::addColumn<QString>("cstrike");  // "folder", "file" or "none"
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("with cstrike") << "folder" << true;
+        QTest::newRow("cstrike gone") << "none" << false;
+        QTest::newRow("cstrike a file") << "file" << false;
+    }
+    void gameFolder_remembered() {
+        QFETCH(QString, cstrike);
+        QFETCH(bool, shown);
+        const QString cstrikePath = program_->GameFolder() + QStringLiteral("/cstrike");
+        if (cstrike != QLatin1String("folder")) {
+            QVERIFY(QDir(cstrikePath).removeRecursively());
+            if (cstrike == QLatin1String("file")) {
+                QFile file(cstrikePath);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        RememberGameFolder(program_->GameFolder());
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(),
+                 shown ? program_->GameFolder() : QStringLiteral("d:\\half-life"));
     }
 
     // The folder dialog is asked for with its title, over the main window; a chosen folder
