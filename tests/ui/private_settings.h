@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #ifdef _WIN32
+#include <string>
 #include <windows.h>
 #endif
 
@@ -25,9 +26,16 @@ public:
     PrivateSettings& operator=(const PrivateSettings&) = delete;
 
     static void Clear() {
-        QSettings settings(tastenwerk::SettingsOrganisation, tastenwerk::SettingsApplication);
-        settings.clear();
-        settings.sync();
+        {
+            QSettings settings(tastenwerk::SettingsOrganisation, tastenwerk::SettingsApplication);
+            settings.clear();
+            settings.sync();
+        }
+#ifdef _WIN32
+        // The registry keeps the emptied keys of the organisation and the program; they go too.
+        const std::wstring key = L"Software\\" + tastenwerk::SettingsOrganisation.toStdWString();
+        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+#endif
     }
 
 private:
