@@ -66,6 +66,7 @@ public:
     void ShowFailure(const std::string& text) override { Failure = text; }
     void ClearFitSilencer() override {}
     void ReturnToMainWindow() override {}
+    void ConfigRead(const std::string&) override {}
 
     int Informations = 0;
     int Questions = 0;

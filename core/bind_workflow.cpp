@@ -28,6 +28,8 @@ constexpr std::string_view kChatControlCharacters =
     "Der Spruch darf keine Steuerzeichen enthalten.";
 constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen.";
 constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
+constexpr std::string_view kItemsFromVersion16 =
+    "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
 
 // The chat command in the game's 8-bit text, or the refusal to show instead: only a text that
 // the game says as typed may be bound. A double quote would end the bind's quoted command, a
@@ -136,9 +138,15 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     // depend on it.
     const GameVersion version =
         chatLine ? GameVersion::V1_3 : ReadGameVersion(files, choices.GameFolder());
+    // The older buy menus have no place for these items: such a script is refused.
+    if (!chatLine && version != GameVersion::V1_6 && ChoosesItemFromVersion16(choices)) {
+        windows.ShowInformation(std::string(kItemsFromVersion16));
+        return std::nullopt;
+    }
     state.Command.clear();
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
+    windows.ConfigRead(choices.GameFolder());
     bool allTaken = true;
     if (OperationResult failure = TakeOutLaterBinds(state, choices, files, windows, allTaken))
         return failure;

@@ -2,10 +2,11 @@
 #include "core/buy_command.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tastenwerk {
 
-const std::array<CatalogueItem, 32> ItemCatalogue = {{
+const std::array<CatalogueItem, kCatalogueSize> ItemCatalogue = {{
     {"11 USP", "buy; ms1; ms1; "},
     {"12 Glock 18", "buy; ms1; ms2; "},
     {"13 Desert", "buy; ms1; ms3; "},
@@ -38,10 +39,14 @@ const std::array<CatalogueItem, 32> ItemCatalogue = {{
     {"86 Defuse Kit", "buy; ms8; ms6; "},
     {"87 Nachtsichtger\u00e4t", "buy; ms8; ms7; "},
     {"alle Granaten", "buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; "},
+    // Sold from 1.6 on only; the older menus hold other items at these places.
+    {"41 Galil (ab 1.6)", ""},
+    {"41 Famas (ab 1.6)", ""},
+    {"88 Schild (ab 1.6)", ""},
 }};
 
 // The direct commands compare case-sensitively in the game; they are all lower case.
-const std::array<CatalogueItem, 32> DirectBuyCatalogue = {{
+const std::array<CatalogueItem, kCatalogueSize> DirectBuyCatalogue = {{
     {"11 USP", "usp; "},
     {"12 Glock 18", "glock; "},
     {"13 Desert", "deagle; "},
@@ -74,6 +79,9 @@ const std::array<CatalogueItem, 32> DirectBuyCatalogue = {{
     {"86 Defuse Kit", "defuser; "},
     {"87 Nachtsichtger\u00e4t", "nvgs; "},
     {"alle Granaten", "flash; flash; hegren; sgren; "},
+    {"41 Galil (ab 1.6)", "galil; "},
+    {"41 Famas (ab 1.6)", "famas; "},
+    {"88 Schild (ab 1.6)", "shield; "},
 }};
 
 namespace {
@@ -94,8 +102,17 @@ std::string_view KnifePiece(const std::array<std::string, 7>& slots) {
 
 }  // namespace
 
+bool ChoosesItemFromVersion16(const UserChoices& choices) {
+    const std::array<std::string, 7> slots = choices.SlotTexts();
+    return std::any_of(ItemCatalogue.begin(), ItemCatalogue.end(),
+                       [&slots](const CatalogueItem& row) {
+                           return row.Fragment.empty() &&
+                                  std::find(slots.begin(), slots.end(), row.Label) != slots.end();
+                       });
+}
+
 void BuildBuyCommand(ProgramState& state, const UserChoices& choices, GameVersion version) {
-    const std::array<CatalogueItem, 32>& catalogue =
+    const std::array<CatalogueItem, kCatalogueSize>& catalogue =
         version == GameVersion::V1_6 ? DirectBuyCatalogue : ItemCatalogue;
     const std::array<std::string, 7> slots = choices.SlotTexts();
     for (const std::string& text : slots) {

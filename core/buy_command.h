@@ -6,6 +6,7 @@
 #include "core/user_choices.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace tastenwerk {
@@ -16,10 +17,18 @@ struct CatalogueItem {
     std::string_view Fragment;
 };
 
+// How many items the slots offer: those of every version, then those that 1.6 added.
+inline constexpr std::size_t kCatalogueSize = 35;
+
 // The slots' items with the fragments that walk the numbered buy menus (up to version 1.5).
-extern const std::array<CatalogueItem, 32> ItemCatalogue;
+// The items that only 1.6 sells have an empty fragment here: their numbers are their places in
+// 1.6's menus, which in the older menus hold other items.
+extern const std::array<CatalogueItem, kCatalogueSize> ItemCatalogue;
 // The same labels in the same order, each with the direct buy commands of version 1.6 and later.
-extern const std::array<CatalogueItem, 32> DirectBuyCatalogue;
+extern const std::array<CatalogueItem, kCatalogueSize> DirectBuyCatalogue;
+
+// True when a slot holds, exactly, the label of an item that the game sells from 1.6 on only.
+bool ChoosesItemFromVersion16(const UserChoices& choices);
 
 // The fixed pieces of a buy command: the tail after the items, then the silencer piece and one
 // of the knife pieces when they are asked for.

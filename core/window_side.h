@@ -14,6 +14,8 @@ public:
         const std::string& text) = 0;       // error box; finished text, period included
     virtual void ClearFitSilencer() = 0;    // unticks the main window's silencer option
     virtual void ReturnToMainWindow() = 0;  // swap from the key picker to the main window
+    // The pass has just read config.cfg below this game folder (as typed).
+    virtual void ConfigRead(const std::string& gameFolder) = 0;
 };
 
 }  // namespace tastenwerk

@@ -9,4 +9,9 @@ scripts/setup.sh
 cmake -S . -B "$build" -DTASTENWERK_BUILD_UI=ON
 cmake --build "$build" --parallel --target window_screenshots
 mkdir -p docs/screenshots
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/window_screenshots" docs/screenshots
+# Settings of their own, so that the pictures show the program as first started, not a game
+# folder that this machine's Tastenwerk remembers.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+XDG_CONFIG_HOME=$settings xvfb-run -a -s "-screen 0 1024x768x24" "$build/tools/window_screenshots" \
+    docs/screenshots

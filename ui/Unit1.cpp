@@ -8,6 +8,7 @@
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
 #include "ui/controls.h"
+#include "ui/game_folder_memory.h"
 #include "ui/link_addresses.h"
 #include "ui/shell_calls.h"
 
@@ -75,7 +76,7 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     ComboBox5 = CreateSlot(5, 304, items);
     ComboBox6 = CreateSlot(6, 328, items);
 
-    Edit2 = Place(new QLineEdit(QStringLiteral("d:\\half-life"), this), "Edit2", 8, 152, 193, 24);
+    Edit2 = Place(new QLineEdit(StartGameFolder(), this), "Edit2", 8, 152, 193, 24);
     Edit2->setToolTip(QStringLiteral("Gib hier den Pfad deines Half-Life-Verzeichnisses an"));
     SetFont(*Edit2, 13, true);
 

@@ -1,9 +1,11 @@
-// Shows the information, question and error boxes, centred on the screen, and acts on Form1.
+// Shows the information, question and error boxes, centred on the screen, acts on Form1 and
+// remembers the game folder.
 #include "ui/message_box_window_side.h"
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_frame.h"
+#include "ui/game_folder_memory.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,5 +60,9 @@ void MessageBoxWindowSide::ShowFailure(const std::string& text) {
 void MessageBoxWindowSide::ClearFitSilencer() { Form1->CheckBox2->setChecked(false); }
 
 void MessageBoxWindowSide::ReturnToMainWindow() { SwapWindows(*Form2, *Form1, /*centre=*/false); }
+
+void MessageBoxWindowSide::ConfigRead(const std::string& gameFolder) {
+    RememberGameFolder(QString::fromStdString(gameFolder));
+}
 
 }  // namespace tastenwerk

@@ -1,4 +1,5 @@
-// What the core asks of the windows: modal message boxes and its two effects on the windows.
+// What the core asks of the windows: modal message boxes, its two effects on the windows, and
+// keeping the game folder of a pass that read config.cfg for the next start.
 #pragma once
 
 #include "core/window_side.h"
@@ -12,6 +13,7 @@ public:
     void ShowFailure(const std::string& text) override;
     void ClearFitSilencer() override;
     void ReturnToMainWindow() override;
+    void ConfigRead(const std::string& gameFolder) override;
 };
 
 }  // namespace tastenwerk

@@ -3,6 +3,7 @@
 
 #include "ui/application_frame.h"
 #include "ui/font_configuration_ahead.h"
+#include "ui/game_folder_memory.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int RunProgram(int& argc, char* argv[], const QString& desktopId,
                const std::function<void()>& beforeShow) {
     FontConfigurationAhead fonts;
     QApplication application(argc, argv);
+    // The settings, and any other per-user place Qt finds, go under the program's organisation.
+    QCoreApplication::setOrganizationName(SettingsOrganisation);
     QGuiApplication::setDesktopFileName(desktopId);
     fonts.Wait();
     ApplicationFrame frame;

@@ -1,7 +1,17 @@
-// On Windows the shell's own folder dialog and ShellExecuteA; elsewhere Qt's equivalents.
+// On Windows the shell's own folder dialog and ShellExecuteA; elsewhere Qt's equivalents. On
+// both, the folder dialog starts at Half-Life when Steam holds it.
 #include "ui/shell_calls.h"
 
+#include "core/steam_library_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QWidget>
+
+#include <string>
+#include <string_view>
 
 #ifdef _WIN32
 // windows.h has to come before the shell's headers.
@@ -11,25 +21,100 @@
 #include <shlobj.h>
 // clang-format on
 #else
-#include "core/steam_library_folders.h"
-
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QStringList>
 #include <QUrl>
-
-#include <string>
 #endif
 
 namespace tastenwerk {
 
+namespace {
+
+// Steam's list of its libraries is a few kilobytes; anything far larger is not one.
+constexpr qint64 kLargestLibraryList = 1 << 20;
+
+// The libraries that a Steam folder's libraryfolders.vdf lists. A list that is missing or cannot
+// be read adds none: the dialog's start folder is a convenience, and its usual start serves.
+QStringList ListedLibraries(const QString& steamFolder) {
+    const QString path = steamFolder + QStringLiteral("/steamapps/libraryfolders.vdf");
+    // Only a regular file of a plausible size is read, so that a pipe or a device there cannot
+    // keep the dialog from opening.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestLibraryList) return {};
+    QFile list(path);
+    if (!list.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = list.read(kLargestLibraryList);
+    if (list.error() != QFileDevice::NoError) return {};
+    QStringList libraries;
+    for (const std::string& folder :
+         SteamLibraryFolders(std::string_view(text.constData(), text.size()))) {
 #ifdef _WIN32
+        // Steam writes the file in UTF-8, whatever the Windows code page.
+        libraries << QString::fromStdString(folder);
+#else
+        libraries << QFile::decodeName(QByteArray::fromStdString(folder));
+#endif
+    }
+    return libraries;
+}
+
+// Half-Life in the first library that holds it: each Steam folder, then the libraries it lists.
+// Empty when none does.
+QString HalfLifeInSteam(const QStringList& steamFolders) {
+    for (const QString& steam : steamFolders) {
+        for (const QString& library : QStringList{steam} + ListedLibraries(steam)) {
+            if (!QDir::isAbsolutePath(library)) continue;
+            const QString halfLife =
+                QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life"));
+            if (QFileInfo(halfLife).isDir()) return halfLife;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+// The folder Steam keeps itself in, as the registry value SteamPath of the user's Steam key
+// names it (with forward slashes); empty without Steam.
+QString SteamFolder() {
+    const wchar_t* const key = L"Software\\Valve\\Steam";
+    const wchar_t* const value = L"SteamPath";
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, value, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+            ERROR_SUCCESS ||
+        size < sizeof(wchar_t))
+        return {};
+    std::wstring path(size / sizeof(wchar_t), L'\0');
+    if (RegGetValueW(HKEY_CURRENT_USER, key, value, RRF_RT_REG_SZ, nullptr, path.data(), &size) !=
+        ERROR_SUCCESS)
+        return {};
+    path.resize(size / sizeof(wchar_t));
+    while (!path.empty() && path.back() == L'\0') path.pop_back();
+    return QString::fromStdWString(path);
+}
+
+// Once the dialog is up, selects the start folder that `start` points to.
+int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM start) {
+    if (message == BFFM_INITIALIZED) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+    return 0;
+}
+
+}  // namespace
+
+QString FolderDialogStart() {
+    const QString steam = SteamFolder();
+    if (steam.isEmpty()) return {};
+    return QDir::toNativeSeparators(HalfLifeInSteam({steam}));
+}
 
 QString BrowseForFolder(QWidget& owner, const QString& title) {
     const QByteArray titleText = title.toLocal8Bit();
+    // The dialog shows the whole desktop and selects Half-Life, when Steam holds it.
+    const std::wstring start = FolderDialogStart().toStdWString();
     char displayName[MAX_PATH + 1] = {};  // filled by the shell, not used
     BROWSEINFOA info = {};
     info.hwndOwner = reinterpret_cast<HWND>(owner.winId());
@@ -37,7 +122,10 @@ QString BrowseForFolder(QWidget& owner, const QString& title) {
     info.pszDisplayName = displayName;
     info.lpszTitle = titleText.constData();
     info.ulFlags = BIF_RETURNONLYFSDIRS;
-    info.lpfn = nullptr;  // no callback: nothing is preselected
+    if (!start.empty()) {
+        info.lpfn = SelectStartFolder;
+        info.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    }
     LPITEMIDLIST items = SHBrowseForFolderA(&info);
     if (items == nullptr) return QString();
     char path[MAX_PATH + 1] = {};
@@ -65,41 +153,14 @@ namespace {
 const char* const kSteamFolders[] = {".local/share/Steam", ".steam/steam",
                                      ".var/app/com.valvesoftware.Steam/.local/share/Steam"};
 
-// Steam's list of its libraries is a few kilobytes; anything far larger is not one.
-constexpr qint64 kLargestLibraryList = 1 << 20;
-
-// The libraries that a Steam folder's libraryfolders.vdf lists. A list that is missing or cannot
-// be read adds none: the dialog's start folder is a convenience, and the home folder serves.
-QStringList ListedLibraries(const QString& steamFolder) {
-    const QString path = steamFolder + QStringLiteral("/steamapps/libraryfolders.vdf");
-    // Only a regular file of a plausible size is read, so that a pipe or a device there cannot
-    // keep the dialog from opening.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestLibraryList) return {};
-    QFile list(path);
-    if (!list.open(QIODevice::ReadOnly)) return {};
-    const QByteArray text = list.read(kLargestLibraryList);
-    if (list.error() != QFileDevice::NoError) return {};
-    QStringList libraries;
-    for (const std::string& folder :
-         SteamLibraryFolders(std::string_view(text.constData(), text.size())))
-        libraries << QFile::decodeName(QByteArray::fromStdString(folder));
-    return libraries;
-}
-
 }  // namespace
 
 QString FolderDialogStart(const QString& home) {
-    for (const char* steamFolder : kSteamFolders) {
-        const QString steam = QDir(home).filePath(QString::fromLatin1(steamFolder));
-        for (const QString& library : QStringList{steam} + ListedLibraries(steam)) {
-            if (!QDir::isAbsolutePath(library)) continue;
-            const QString halfLife =
-                QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life"));
-            if (QFileInfo(halfLife).isDir()) return halfLife;
-        }
-    }
-    return home;
+    QStringList steamFolders;
+    for (const char* steamFolder : kSteamFolders)
+        steamFolders << QDir(home).filePath(QString::fromLatin1(steamFolder));
+    const QString halfLife = HalfLifeInSteam(steamFolders);
+    return halfLife.isEmpty() ? home : halfLife;
 }
 
 QString BrowseForFolder(QWidget& owner, const QString& title) {

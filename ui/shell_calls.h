@@ -25,7 +25,13 @@ public:
 // The desktop's own calls above.
 ShellCalls& DesktopShell();
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The folder the folder dialog selects at its start: Half-Life in the Steam folder that the
+// registry value SteamPath of HKEY_CURRENT_USER\Software\Valve\Steam names, or else in the
+// first library that the folder's steamapps/libraryfolders.vdf lists and that holds it, with
+// backslashes. Empty without Steam or Half-Life: the dialog then starts at the desktop.
+QString FolderDialogStart();
+#else
 // Where the folder dialog starts: Half-Life in the first Steam library below `home` that holds
 // it, otherwise `home` itself.
 QString FolderDialogStart(const QString& home);

@@ -74,6 +74,7 @@ TEST_F(BindWorkflowTest, OneBuyScriptFromSlotsToFiles) {
     EXPECT_EQ(windows.returnedToMainWindow, 1);
     EXPECT_EQ(windows.silencerCleared, 1);
     EXPECT_EQ(state.Command, kRoadCommand);
+    EXPECT_EQ(windows.configReadFolders, std::vector<std::string>{game.Folder()});
 }
 
 TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
@@ -332,6 +333,7 @@ TEST_F(BindWorkflowTest, AMissingConfigIsReportedWithItsPathAndNothingIsWritten)
                                                  " kann nicht ge\u00f6ffnet werden."}}));
     EXPECT_EQ(windows.silencerCleared, 0);
     EXPECT_EQ(windows.returnedToMainWindow, 0);
+    EXPECT_TRUE(windows.configReadFolders.empty());
     EXPECT_TRUE(game.Names().empty());
 }
 
@@ -418,6 +420,8 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         std::vector<Box> expected{{Box::Error, c.text}};
         if (c.asked) expected.insert(expected.begin(), kQuestionBox);
         EXPECT_EQ(seen.boxes, expected);
+        // Only a load that went through tells the windows that the folder is a game's.
+        EXPECT_EQ(seen.configReadFolders.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(game.Read("config.cfg"), c.configAfter);
         EXPECT_EQ(game.Has("autoexec.cfg"), c.autoexecAfter.has_value());
         if (c.autoexecAfter) {
@@ -669,6 +673,72 @@ TEST_F(BindWorkflowTest, AFileTheGameCannotReadToItsEndIsNotChanged) {
         else
             EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
     }
+}
+
+// Galil, Famas and the shield are sold from 1.6 on: in any other folder a buy script with one
+// of them is refused before anything is read, asked or written; a chat line does not mind them.
+TEST_F(BindWorkflowTest, ItemsOfVersion16AreRefusedInAnOlderFolder) {
+    const std::string refusal = "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
+    const std::string config = CrLfLines({"bind \"F1\" \"old\""});
+    struct Case {
+        const char* name;
+        std::optional<std::string> liblist;
+        std::string item;
+        std::size_t slot;
+    };
+    const Case cases[] = {
+        {"no liblist.gam, Galil", std::nullopt, "41 Galil (ab 1.6)", 0},
+        {"version 1.5, Famas", "version \"1.5\"\r\n", "41 Famas (ab 1.6)", 3},
+        {"no version line, shield in the last slot", "game \"cs\"\r\n", "88 Schild (ab 1.6)", 6},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(game.File("liblist.gam"));
+        if (c.liblist) game.Write("liblist.gam", *c.liblist);
+        game.Write("config.cfg", config);
+        testing::FixedChoices chosen = choices;
+        chosen.Slots[c.slot] = c.item;
+        chosen.Silencer = true;
+        ProgramState fresh = state;
+        testing::RecordingWindowSide seen;
+        EnterScript(fresh, chosen, seen, files);
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Information, refusal}}));
+        EXPECT_EQ(seen.silencerCleared, 1);
+        EXPECT_EQ(seen.returnedToMainWindow, 0);
+        EXPECT_TRUE(seen.configReadFolders.empty());
+        EXPECT_TRUE(fresh.Command.empty());
+        EXPECT_EQ(game.Read("config.cfg"), config);
+        EXPECT_FALSE(game.Has("autoexec.cfg"));
+    }
+
+    // Typed otherwise, the text is no item of the list and buys nothing, as any other such text.
+    choices.Slots[3] = "41 galil (ab 1.6)";
+    game.Write("config.cfg", "");
+    Enter();
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({kRoadLine}));
+
+    choices.Slots[3] = "88 Schild (ab 1.6)";
+    choices.Mode = 1;
+    game.Write("config.cfg", "");
+    testing::RecordingWindowSide chat;
+    EnterScript(state, choices, chat, files);
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"bind \"F1\" \"say Hallo Leute\""}));
+    EXPECT_EQ(chat.boxes, std::vector<Box>{kThanksBox});
+}
+
+// In a 1.6 folder they are bought with the game's direct commands.
+TEST_F(BindWorkflowTest, ItemsOfVersion16AreBoughtInAVersion16Folder) {
+    game.Write("liblist.gam", "version \"1.6\"\r\n");
+    game.Write("config.cfg", "");
+    choices.Slots = {
+        "41 Galil (ab 1.6)", "88 Schild (ab 1.6)", "41 Famas (ab 1.6)", "-", "-", "-", "-"};
+    ChooseKey("Button2");
+    Enter();
+    EXPECT_EQ(game.Read("config.cfg"),
+              CrLfLines({"bind \"F1\" \"galil; shield; famas; zu; zu; zu; zu;\""}));
+    EXPECT_EQ(windows.boxes, std::vector<Box>{kThanksBox});
+    EXPECT_EQ(windows.returnedToMainWindow, 1);
 }
 
 }  // namespace

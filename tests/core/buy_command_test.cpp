@@ -122,19 +122,21 @@ TEST(BuyCommand, AppendsWithoutEmptyingFirst) {
     EXPECT_EQ(state.Command, "buy; ms4; ms1; zu; zu; zu; zu;buy; ms4; ms1; zu; zu; zu; zu;");
 }
 
-// Every numbered label's fragment walks the buy menu digit by digit.
+// Every numbered label's fragment walks the buy menu digit by digit; the items of 1.6 alone
+// have no place in these menus.
 TEST(ItemCatalogue, NumberedFragmentsFollowTheLabelDigits) {
     for (const CatalogueItem& item : ItemCatalogue) {
-        if (item.Label == "alle Granaten") continue;
+        if (item.Label == "alle Granaten" || item.Label.ends_with(" (ab 1.6)")) continue;
         std::string expected = "buy; ";
         for (char c : item.Label.substr(0, item.Label.find(' ')))
             expected += "ms" + std::string(1, c) + "; ";
         EXPECT_EQ(item.Fragment, expected) << item.Label;
     }
-    EXPECT_EQ(ItemCatalogue.back().Fragment, std::string(ItemCatalogue[26].Fragment) +
-                                                 std::string(ItemCatalogue[26].Fragment) +
-                                                 std::string(ItemCatalogue[27].Fragment) +
-                                                 std::string(ItemCatalogue[28].Fragment));
+    EXPECT_EQ(ItemCatalogue[31].Label, "alle Granaten");
+    EXPECT_EQ(ItemCatalogue[31].Fragment, std::string(ItemCatalogue[26].Fragment) +
+                                              std::string(ItemCatalogue[26].Fragment) +
+                                              std::string(ItemCatalogue[27].Fragment) +
+                                              std::string(ItemCatalogue[28].Fragment));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "core/buy_command.h"
 #include "tests/core/fixed_choices.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace tastenwerk {
 namespace {
@@ -50,6 +52,10 @@ const ItemCase kItems[] = {
     {"87 Nachtsichtger\u00e4t", "buy; ms8; ms7; ", "nvgs; "},
     {"alle Granaten", "buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; ",
      "flash; flash; hegren; sgren; "},
+    // Their numbers are their places in 1.6's menus; the older menus hold other items there.
+    {"41 Galil (ab 1.6)", "", "galil; "},
+    {"41 Famas (ab 1.6)", "", "famas; "},
+    {"88 Schild (ab 1.6)", "", "shield; "},
 };
 
 std::string Build(const FixedChoices& choices, GameVersion version) {
@@ -61,8 +67,11 @@ std::string Build(const FixedChoices& choices, GameVersion version) {
 // Each item alone in a slot, once for each version; the call without a version is 1.3's.
 TEST(BuyCommandVersions, EveryItemBuysWithTheFragmentOfItsVersion) {
     static_assert(std::size(kItems) == ItemCatalogue.size());
-    for (const ItemCase& item : kItems) {
+    for (std::size_t n = 0; n < std::size(kItems); ++n) {
+        const ItemCase& item = kItems[n];
         SCOPED_TRACE(item.label);
+        EXPECT_EQ(ItemCatalogue[n].Label, item.label);
+        EXPECT_EQ(DirectBuyCatalogue[n].Label, item.label);
         FixedChoices choices;
         choices.Slots[0] = item.label;
         EXPECT_EQ(Build(choices, GameVersion::V1_3), item.menus + "zu; zu; zu; zu;");
@@ -90,6 +99,54 @@ TEST(BuyCommandVersions, DirectCommandsKeepOrderTailAndPieces) {
     road.Slots[2] = "alle Granaten";
     EXPECT_EQ(Build(road, GameVersion::V1_6),
               "m4a1; vesthelm; flash; flash; hegren; sgren; zu; zu; zu; zu;");
+}
+
+// The knife goes to the piece the first character of the label selects: the rifles are primary
+// weapons, the shield is equipment.
+TEST(BuyCommandVersions, ItemsOfVersion16TakeTheKnifePieceOfTheirMenu) {
+    const std::string knife = " slot3; wait; +attack; wait; -attack; wait; slot";
+    struct Case {
+        std::vector<std::string> slots;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"41 Galil (ab 1.6)"}, "galil; zu; zu; zu; zu;" + knife + "1;"},
+        {{"41 Famas (ab 1.6)"}, "famas; zu; zu; zu; zu;" + knife + "1;"},
+        {{"88 Schild (ab 1.6)"}, "shield; zu; zu; zu; zu;" + knife + "4;"},
+        {{"88 Schild (ab 1.6)", "11 USP"}, "shield; usp; zu; zu; zu; zu;" + knife + "2;"},
+        {{"88 Schild (ab 1.6)", "41 Famas (ab 1.6)"},
+         "shield; famas; zu; zu; zu; zu;" + knife + "1;"},
+    };
+    for (const Case& c : cases) {
+        FixedChoices choices;
+        std::copy(c.slots.begin(), c.slots.end(), choices.Slots.begin());
+        choices.Knife = true;
+        EXPECT_EQ(Build(choices, GameVersion::V1_6), c.expected);
+    }
+}
+
+// Only the exact labels of the three count, in any slot.
+TEST(BuyCommandVersions, TheItemsOfVersion16AreToldByTheirExactLabel) {
+    struct Case {
+        std::string text;
+        std::size_t slot;
+        bool from16;
+    };
+    const Case cases[] = {
+        {"41 Galil (ab 1.6)", 0, true},
+        {"41 Famas (ab 1.6)", 3, true},
+        {"88 Schild (ab 1.6)", 6, true},
+        {"88 schild (ab 1.6)", 0, false},
+        {"41 Galil (ab 1.6) ", 0, false},
+        {"41 Galil", 0, false},
+        {"41 AK", 0, false},
+        {"alle Granaten", 6, false},
+    };
+    for (const Case& c : cases) {
+        FixedChoices choices;
+        choices.Slots[c.slot] = c.text;
+        EXPECT_EQ(ChoosesItemFromVersion16(choices), c.from16) << c.text;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct RecordingWindowSide : WindowSide {
     std::vector<Box> boxes;
     int silencerCleared = 0;
     int returnedToMainWindow = 0;
+    std::vector<std::string> configReadFolders;  // one per pass that read config.cfg
 
     void ShowInformation(const std::string& text) override {
         boxes.push_back({Box::Information, text});
@@ -53,6 +54,9 @@ struct RecordingWindowSide : WindowSide {
     void ShowFailure(const std::string& text) override { boxes.push_back({Box::Error, text}); }
     void ClearFitSilencer() override { ++silencerCleared; }
     void ReturnToMainWindow() override { ++returnedToMainWindow; }
+    void ConfigRead(const std::string& gameFolder) override {
+        configReadFolders.push_back(gameFolder);
+    }
 };
 
 inline const std::string kThanks = "War mir ein Vergn\u00fcgen!";

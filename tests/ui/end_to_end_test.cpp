@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tastenwerk;
@@ -103,6 +104,77 @@ private slots:
                      "zu;\"\r\n");
         QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
         QVERIFY(Form1->isVisible());
+    }
+
+    // Galil, Famas and the shield: refused in a folder of an older version, with the silencer
+    // option unticked and the key picker still showing; bought in a 1.6 folder.
+    void buyScript_itemsOfVersion16() {
+        const QString refusal =
+            QStringLiteral("Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.");
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        PickFromList(Form1->ComboBox2, QStringLiteral("41 Galil (ab 1.6)"));
+        PickFromList(Form1->ComboBox3, QStringLiteral("88 Schild (ab 1.6)"));
+        QCOMPARE(Form1->ComboBox3->currentText(), QStringLiteral("88 Schild (ab 1.6)"));
+        QTest::mouseClick(Form1->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen), QStringList{refusal});
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+            QCOMPARE(boxes.forcedClosures, 0);
+        }
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig);
+        QVERIFY(!QFile::exists(program_->GameFile("autoexec.cfg")));
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form1->CheckBox2->isChecked());
+
+        program_->WriteGameFile("liblist.gam", "version \"1.6\"\r\n");
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(program_->ReadGameFile("config.cfg"),
+                 kConfig + "bind \"F1\" \"m4a1; galil; shield; zu; zu; zu; zu;\"\r\n");
+        QVERIFY(Form1->isVisible());
+    }
+
+    // The folder of the last pass that could read config.cfg is the folder field's text at the
+    // next start; a pass that could not read it changes nothing, and nothing else is kept.
+    void gameFolder_isRememberedFromThePassThatReadConfig() {
+        program_->WriteGameFile("config.cfg", QByteArray());
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        }
+
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(), program_->GameFolder());
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("wähle Gegenstand"));
+        QVERIFY(!Form1->CheckBox1->isChecked());
+
+        // A folder with a cstrike folder but no config.cfg in it.
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkdir(QStringLiteral("cstrike")));
+        TypeInto(Form1->Edit2, QDir::toNativeSeparators(other.path()));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(2), Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        }
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(), program_->GameFolder());
     }
 
     void buyScript_theRoadWithTheKeyboardAlone() {

@@ -1,4 +1,5 @@
-// Where the folder dialog starts on Linux: Half-Life in a Steam library, else the home folder.
+// Where the folder dialog starts: Half-Life in a Steam library, else the home folder on Linux
+// and the desktop on Windows, where the registry names Steam's folder.
 #include "ui/shell_calls.h"
 
 #include <QDir>
@@ -6,13 +7,94 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace tastenwerk;
+
+namespace {
+
+// Writes `text` into a new file at `path`, "@" standing for `root`.
+bool WriteList(const QString& path, QString text, const QString& root) {
+    QFile list(path);
+    if (!list.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.replace(QLatin1Char('@'), root).toUtf8();
+    return list.write(bytes) == bytes.size();
+}
+
+#ifdef _WIN32
+// Gives HKEY_CURRENT_USER\Software\Valve\Steam the value SteamPath, or takes it away (for no
+// text), for as long as the object lives; then the value and the keys are as they were before.
+class SteamPathValue {
+public:
+    explicit SteamPathValue(const std::optional<QString>& text) {
+        HKEY valve = nullptr;
+        valveExisted_ = RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Valve", 0, KEY_READ, &valve) ==
+                        ERROR_SUCCESS;
+        if (valve != nullptr) RegCloseKey(valve);
+        DWORD disposition = 0;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                            &disposition) != ERROR_SUCCESS)
+            qFatal("cannot open the Steam key");
+        steamExisted_ = disposition == REG_OPENED_EXISTING_KEY;
+        before_ = Read();
+        if (text) {
+            Write(text->toStdWString());
+        } else {
+            RegDeleteValueW(key_, kValue);
+        }
+    }
+    ~SteamPathValue() {
+        if (before_) {
+            Write(*before_);
+        } else {
+            RegDeleteValueW(key_, kValue);
+        }
+        RegCloseKey(key_);
+        if (!steamExisted_) RegDeleteKeyW(HKEY_CURRENT_USER, kKey);
+        if (!valveExisted_) RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Valve");
+    }
+    SteamPathValue(const SteamPathValue&) = delete;
+    SteamPathValue& operator=(const SteamPathValue&) = delete;
+
+private:
+    static constexpr const wchar_t* kKey = L"Software\\Valve\\Steam";
+    static constexpr const wchar_t* kValue = L"SteamPath";
+
+    std::optional<std::wstring> Read() const {
+        wchar_t text[1024] = {};
+        DWORD size = sizeof text;
+        if (RegGetValueW(key_, nullptr, kValue, RRF_RT_REG_SZ, nullptr, text, &size) !=
+            ERROR_SUCCESS)
+            return std::nullopt;
+        return std::wstring(text);
+    }
+    void Write(const std::wstring& text) const {
+        const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+        if (RegSetValueExW(key_, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                           size) != ERROR_SUCCESS)
+            qFatal("cannot write SteamPath");
+    }
+
+    HKEY key_ = nullptr;
+    bool valveExisted_ = false;
+    bool steamExisted_ = false;
+    std::optional<std::wstring> before_;
+};
+#endif
+
+}  // namespace
 
 class FolderDialogStartTest : public QObject {
     Q_OBJECT
 private slots:
+#ifndef _WIN32
     // Folders to make below a temporary root (home is "home"), the text of the native Steam's
     // library list ("@" stands for the root), and where the dialog is to start.
     void start_data() {
@@ -61,11 +143,9 @@ private slots:
         QTemporaryDir root;
         for (const QString& folder : folders) QVERIFY(QDir(root.path()).mkpath(folder));
         if (!libraryList.isEmpty()) {
-            QFile list(root.filePath(
-                QStringLiteral("home/.local/share/Steam/steamapps/libraryfolders.vdf")));
-            QVERIFY(list.open(QIODevice::WriteOnly));
-            const QByteArray text = libraryList.replace(QLatin1Char('@'), root.path()).toUtf8();
-            QCOMPARE(list.write(text), text.size());
+            QVERIFY(WriteList(root.filePath(QStringLiteral(
+                                  "home/.local/share/Steam/steamapps/libraryfolders.vdf")),
+                              libraryList, root.path()));
         }
         QCOMPARE(FolderDialogStart(root.filePath(QStringLiteral("home"))), root.filePath(expected));
     }
@@ -81,6 +161,67 @@ private slots:
         QCOMPARE(FolderDialogStart(root.filePath(QStringLiteral("home"))),
                  root.filePath(QStringLiteral("home")));
     }
+#else
+    // The SteamPath value ("@" stands for the root, "none" for no value), folders to make below
+    // a temporary root, the text of Steam's library list, and the folder to select ("" for the
+    // desktop, the dialog's start without Steam).
+    void start_data() {
+        QTest::addColumn<QString>("steamPath");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("libraryList");
+        QTest::addColumn<QString>("expected");
+        const QString halfLife = QStringLiteral("/steamapps/common/Half-Life");
+        QTest::newRow("no Steam") << "none" << QStringList{"Steam" + halfLife} << QString()
+                                  << QString();
+        QTest::newRow("Steam without Half-Life")
+            << "@/Steam" << QStringList{QStringLiteral("Steam/steamapps/common/Other")} << QString()
+            << QString();
+        QTest::newRow("Half-Life in Steam's folder")
+            << "@/Steam" << QStringList{"Steam" + halfLife} << QString() << "Steam" + halfLife;
+        QTest::newRow("Steam's folder before the listed libraries")
+            << "@/Steam" << QStringList{"Steam" + halfLife, "D/Steam" + halfLife}
+            << QStringLiteral("\"libraryfolders\" { \"1\" { \"path\" \"@\\\\D\\\\Steam\" } }")
+            << "Steam" + halfLife;
+        // Steam writes the libraries with doubled backslashes.
+        QTest::newRow("a listed library, the first that holds it")
+            << "@/Steam"
+            << QStringList{QStringLiteral("Steam/steamapps"), QStringLiteral("D/Steam/steamapps"),
+                           "E/Steam" + halfLife, "F/Steam" + halfLife}
+            << QStringLiteral(
+                   "\"libraryfolders\" { \"0\" { \"path\" \"@\\\\Steam\" }"
+                   " \"1\" { \"path\" \"@\\\\D\\\\Steam\" }"
+                   " \"2\" { \"path\" \"@\\\\E\\\\Steam\" }"
+                   " \"3\" { \"path\" \"@\\\\F\\\\Steam\" } }")
+            << "E/Steam" + halfLife;
+        QTest::newRow("a value naming no folder")
+            << "@/Gone" << QStringList{"Steam" + halfLife} << QString() << QString();
+        QTest::newRow("an empty value")
+            << "" << QStringList{"Steam" + halfLife} << QString() << QString();
+    }
+    void start() {
+        QFETCH(QString, steamPath);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, libraryList);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        for (const QString& folder : folders) QVERIFY(QDir(root.path()).mkpath(folder));
+        if (!libraryList.isEmpty()) {
+            // The list's paths in Windows' own way of writing them, each backslash doubled.
+            const QString listRoot = QDir::toNativeSeparators(root.path())
+                                         .replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+            QVERIFY(WriteList(root.filePath(QStringLiteral("Steam/steamapps/libraryfolders.vdf")),
+                              libraryList, listRoot));
+        }
+        // Steam writes its own folder with forward slashes, as Qt does.
+        const SteamPathValue value(
+            steamPath == QLatin1String("none")
+                ? std::nullopt
+                : std::optional(QString(steamPath).replace(QLatin1Char('@'), root.path())));
+        QCOMPARE(FolderDialogStart(), expected.isEmpty()
+                                          ? QString()
+                                          : QDir::toNativeSeparators(root.filePath(expected)));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(FolderDialogStartTest)

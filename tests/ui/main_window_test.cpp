@@ -2,12 +2,15 @@
 // links, and the choices it hands the core.
 #include "core/buy_command.h"
 #include "tests/ui/running_program.h"
+#include "ui/game_folder_memory.h"
 #include "ui/link_addresses.h"
 #include "ui/window_choices.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,17 +132,22 @@ private slots:
             QCOMPARE(slot->completer(), nullptr);
             // The slot builds its list only now, and names it for screen readers as it does.
             QCOMPARE(slot->view()->accessibleName(), QStringLiteral("Gegenstand %1").arg(++number));
-            QCOMPARE(slot->count(), 32);
-            for (int i = 0; i < 32; ++i) {
+            QCOMPARE(slot->count(), 35);
+            for (int i = 0; i < 35; ++i) {
                 const std::string_view label = ItemCatalogue[static_cast<std::size_t>(i)].Label;
                 QCOMPARE(slot->itemText(i).toStdString(), std::string(label));
             }
+            // The items of 1.6 come after all the others.
+            QCOMPARE(slot->itemText(31), QStringLiteral("alle Granaten"));
+            QCOMPARE(slot->itemText(32), QStringLiteral("41 Galil (ab 1.6)"));
+            QCOMPARE(slot->itemText(33), QStringLiteral("41 Famas (ab 1.6)"));
+            QCOMPARE(slot->itemText(34), QStringLiteral("88 Schild (ab 1.6)"));
         }
         // "4" would complete to "41 AK" with inline completion; Enter must not add an item.
         TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("4"));
         QTest::keyClick(Form1->ComboBox1->lineEdit(), Qt::Key_Return);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4"));
-        QCOMPARE(Form1->ComboBox1->count(), 32);
+        QCOMPARE(Form1->ComboBox1->count(), 35);
     }
 
     void looks_backgroundBeneathTransparentLabelsAndColouredTexts() {
@@ -258,6 +266,32 @@ private slots:
         QCOMPARE(choices.BindMode(), 1);
         QCOMPARE(choices.ChatText(), std::string("gg \u00fc"));
         QCOMPARE(choices.TeamOnly(), true);
+    }
+
+    // The folder of an earlier run is shown at the start while it still holds the game's
+    // cstrike folder; otherwise the field starts with its seeded text.
+    void gameFolder_remembered_data() {
+        QTest::addColumn<QString>("cstrike");  // "folder", "file" or "none"
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("with cstrike") << "folder" << true;
+        QTest::newRow("cstrike gone") << "none" << false;
+        QTest::newRow("cstrike a file") << "file" << false;
+    }
+    void gameFolder_remembered() {
+        QFETCH(QString, cstrike);
+        QFETCH(bool, shown);
+        const QString cstrikePath = program_->GameFolder() + QStringLiteral("/cstrike");
+        if (cstrike != QLatin1String("folder")) {
+            QVERIFY(QDir(cstrikePath).removeRecursively());
+            if (cstrike == QLatin1String("file")) {
+                QFile file(cstrikePath);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+        RememberGameFolder(program_->GameFolder());
+        program_->Restart();
+        QCOMPARE(Form1->Edit2->text(),
+                 shown ? program_->GameFolder() : QStringLiteral("d:\\half-life"));
     }
 
     // The folder dialog is asked for with its title, over the main window; a chosen folder

@@ -1,6 +1,7 @@
 // The program as a user finds it after start-up, with a temporary game folder at hand.
 #pragma once
 
+#include "tests/ui/private_settings.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -29,10 +30,16 @@ inline QWidget* KeyButton(int number) {
 
 class RunningProgram {
 public:
-    explicit RunningProgram(tastenwerk::ShellCalls& shell = tastenwerk::DesktopShell()) {
-        frame_ = std::make_unique<tastenwerk::ApplicationFrame>(shell);
-        frame_->ShowMainWindow();
+    explicit RunningProgram(tastenwerk::ShellCalls& shell = tastenwerk::DesktopShell())
+        : shell_(shell) {
         QDir(game_.path()).mkdir(QStringLiteral("cstrike"));
+        Start();
+    }
+
+    // Ends the program and starts it anew, as the user does; the game folder stays.
+    void Restart() {
+        frame_.reset();
+        Start();
     }
 
     tastenwerk::ProgramState& State() { return frame_->State(); }
@@ -54,7 +61,15 @@ public:
     }
 
 private:
+    void Start() {
+        frame_ = std::make_unique<tastenwerk::ApplicationFrame>(shell_);
+        frame_->ShowMainWindow();
+    }
+
+    // Made first and gone last: the settings are private and empty while the program runs.
+    PrivateSettings settings_;
     QTemporaryDir game_;
+    tastenwerk::ShellCalls& shell_;
     std::unique_ptr<tastenwerk::ApplicationFrame> frame_;
 };
 
