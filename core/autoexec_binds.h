@@ -2,8 +2,8 @@
 // key there wins over the one in config.cfg.
 #pragma once
 
-#include "core/file_system.h"
 #include "core/operation_result.h"
+#include "core/system/file_system.h"
 #include "core/user_choices.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "core/bind_workflow.h"
 
 #include "core/alias_block.h"
-#include "core/file_system.h"
 #include "core/key_table.h"
+#include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"

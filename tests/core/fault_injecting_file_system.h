@@ -4,10 +4,12 @@
 // file.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tastenwerk::testing {
 
@@ -78,6 +80,9 @@ public:
     }
     FileStatus CopyPermissions(const std::string& model, FileHandle handle) override {
         return real_.CopyPermissions(model, handle);
+    }
+    FileStatus ListFolder(const std::string& folder, std::vector<std::string>& names) override {
+        return real_.ListFolder(folder, names);
     }
 
 private:
