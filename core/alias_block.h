@@ -1,9 +1,9 @@
 // The nine alias lines in autoexec.cfg that the buy commands call, and the stale script.dll.
 #pragma once
 
-#include "core/file_system.h"
 #include "core/operation_result.h"
 #include "core/program_state.h"
+#include "core/system/file_system.h"
 #include "core/user_choices.h"
 #include "core/window_side.h"
 

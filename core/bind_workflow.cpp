@@ -7,6 +7,7 @@
 #include "core/file_operations.h"
 #include "core/game_version.h"
 #include "core/later_binds.h"
+#include "core/system/running_game.h"
 #include "core/windows1252.h"
 
 #include <optional>
@@ -30,6 +31,9 @@ constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen
 constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
 constexpr std::string_view kItemsFromVersion16 =
     "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
+constexpr std::string_view kGameRuns =
+    "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+    "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren.";
 
 // The chat command in the game's 8-bit text, or the refusal to show instead: only a text that
 // the game says as typed may be bound. A double quote would end the bind's quoted command, a
@@ -133,6 +137,12 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
             windows.ShowInformation(std::string(refusal));
             return std::nullopt;
         }
+    }
+    // The game writes config.cfg anew when it ends, from what it holds: a bind written while it
+    // runs from this folder would be lost, so nothing is read or written until it has ended.
+    if (GameRunsFromFolder(choices.GameFolder())) {
+        windows.ShowInformation(std::string(kGameRuns));
+        return std::nullopt;
     }
     // Read once, so that every buy command of the pass buys the same way; a chat line does not
     // depend on it.

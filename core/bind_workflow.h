@@ -1,8 +1,8 @@
 // "Script eintragen lassen": binds the chosen key to the buy script or to a chat line.
 #pragma once
 
-#include "core/file_system.h"
 #include "core/program_state.h"
+#include "core/system/file_system.h"
 #include "core/user_choices.h"
 #include "core/window_side.h"
 

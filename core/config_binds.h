@@ -2,9 +2,9 @@
 // without the replaced lines and appending the new bind line.
 #pragma once
 
-#include "core/file_system.h"
 #include "core/operation_result.h"
 #include "core/program_state.h"
+#include "core/system/file_system.h"
 #include "core/user_choices.h"
 #include "core/window_side.h"
 

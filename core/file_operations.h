@@ -2,7 +2,7 @@
 // it fails, so that no file stays open.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // lines run, userconfig.cfg at its end, then autoexec.cfg with the files it runs.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <cstddef>
 #include <deque>

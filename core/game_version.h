@@ -2,7 +2,7 @@
 // tells it. The version decides how a buy command buys.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // What each key does when the game next starts, as the files it runs at its start bind it.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <span>
 #include <string>

@@ -3,10 +3,10 @@
 // program writes into config.cfg, now or once the game has rewritten config.cfg.
 #pragma once
 
-#include "core/file_system.h"
 #include "core/game_commands.h"
 #include "core/game_start_files.h"
 #include "core/operation_result.h"
+#include "core/system/file_system.h"
 
 #include <deque>
 #include <optional>

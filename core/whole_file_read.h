@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/file_operations.h"
-#include "core/file_system.h"
 #include "core/operation_result.h"
+#include "core/system/file_system.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,8 @@
 # Runs a Windows program under wine without a display, in a private wine prefix, and passes the
 # QT_ variables of its environment on to the program: wine keeps those from Windows programs, so
 # they are set inside the program's own environment through cmd. Qt's log then goes to stderr,
-# not to the debugger channel, which nobody reads here.
+# not to the debugger channel, which nobody reads here. The symbolic links that the tests use
+# are made on the host before the program starts (see below).
 #
 # Environment: WINEPREFIX (default: a prefix in the Tastenwerk cache), TASTENWERK_WINE_DISPLAY=1
 # keeps DISPLAY for a program that is to be seen.
@@ -27,7 +28,23 @@ wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 out=$(mktemp)
 err=$(mktemp)
 batch=""
-trap 'rm -f "$out" "$err" ${batch:+"$batch"}' EXIT
+links=""
+trap 'rm -f "$out" "$err" ${batch:+"$batch"}; rm -rf ${links:+"$links"}' EXIT
+
+# Wine makes no symbolic links of its own but follows the host's, so the links that the tests
+# use are made here on the host before the program starts, in a folder of this run's own that
+# the program finds in TASTENWERK_WINE_LINKS (as a Windows path): no host program has to be
+# started from inside wine. A rename under wine moves the file a link leads to, not the link,
+# but a folder moves with the links in it, so each link lies in a folder of the link's name,
+# which a test makes its cstrike folder and moves back when it ends. The folder is in the
+# prefix's drive C:, on the file system of the programs' temporary folder, so that each move is
+# one rename.
+#   config.cfg -> real.cfg   (tests/core/config_binds_test.cpp)
+links=$(mktemp -d "$WINEPREFIX/drive_c/tastenwerk-links.XXXXXX")
+mkdir "$links/config.cfg"
+ln -s real.cfg "$links/config.cfg/config.cfg"
+export TASTENWERK_WINE_LINKS="C:\\${links#"$WINEPREFIX/drive_c/"}"
+
 run() {
     local status=0
     "$@" >"$out" 2>"$err" || status=$?

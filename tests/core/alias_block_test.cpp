@@ -1,6 +1,6 @@
 #include "core/alias_block.h"
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"

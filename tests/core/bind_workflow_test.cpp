@@ -1,12 +1,13 @@
 #include "core/bind_workflow.h"
 
 #include "core/alias_block.h"
-#include "core/file_system.h"
 #include "core/key_table.h"
+#include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
+#include "tests/core/running_copy.h"
 #include "tests/core/whole_alias_block.h"
 
 #include <algorithm>
@@ -739,6 +740,74 @@ TEST_F(BindWorkflowTest, ItemsOfVersion16AreBoughtInAVersion16Folder) {
               CrLfLines({"bind \"F1\" \"galil; shield; famas; zu; zu; zu; zu;\""}));
     EXPECT_EQ(windows.boxes, std::vector<Box>{kThanksBox});
     EXPECT_EQ(windows.returnedToMainWindow, 1);
+}
+
+// The game writes config.cfg anew when it ends, so a bind written while it runs from the folder
+// would be lost: the pass is refused before it reads anything, liblist.gam included. The game
+// running from another folder, or another program in this one, does not hold the pass up.
+TEST_F(BindWorkflowTest, APassWhileTheGameRunsFromTheFolderIsRefused) {
+#ifdef _WIN32
+    const std::string gameProgram = "hl.exe";
+    const std::string otherProgram = "hlds.exe";
+#else
+    const std::string gameProgram = "hl_linux";
+    const std::string otherProgram = "hlds_linux";
+#endif
+    const std::string runs =
+        "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+        "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren.";
+    const std::string config = CrLfLines({"name \"Spieler\"", "bind \"F1\" \"old\""});
+    const std::string autoexec = CrLfLines({"echo hallo"});
+    const std::string liblist = "game \"Counter-Strike\"\r\nversion \"1.6\"\r\n";
+    testing::GameFolder other;
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string program;
+        int mode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the game in the folder", game.Folder(), gameProgram, 0, true},
+        {"the game in the folder, chat line", game.Folder(), gameProgram, 1, true},
+        {"the game in another folder", other.Folder(), gameProgram, 0, false},
+        {"another program in the folder", game.Folder(), otherProgram, 0, false},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        game.Write("config.cfg", config);
+        game.Write("autoexec.cfg", autoexec);
+        game.Write("liblist.gam", liblist);
+        const std::filesystem::path program = std::filesystem::path(c.folder) / c.program;
+        {
+            testing::RunningCopy running(program, c.folder);
+            ProgramState fresh = state;
+            testing::RecordingWindowSide seen;
+            seen.answers = {false};
+            testing::FaultInjectingFileSystem counted;
+            choices.Mode = c.mode;
+            EnterScript(fresh, choices, seen, counted);
+            if (c.refused) {
+                EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Information, runs}})) << c.name;
+                EXPECT_EQ(counted.Count(Call::Open), 0) << c.name;
+                EXPECT_EQ(counted.Count(Call::Lock), 0) << c.name;
+                EXPECT_EQ(seen.returnedToMainWindow, 0) << c.name;
+            } else {
+                EXPECT_EQ(seen.boxes, std::vector<Box>{kQuestionBox}) << c.name;
+                EXPECT_GT(counted.Count(Call::Open), 0) << c.name;
+                EXPECT_EQ(seen.returnedToMainWindow, 1) << c.name;
+            }
+            EXPECT_EQ(seen.silencerCleared, 1) << c.name;
+        }
+        std::filesystem::remove(program);
+        // Refused or answered no: every file as it was.
+        EXPECT_EQ(game.Read("config.cfg"), config) << c.name;
+        EXPECT_EQ(game.Read("autoexec.cfg"), autoexec) << c.name;
+        EXPECT_EQ(game.Read("liblist.gam"), liblist) << c.name;
+        EXPECT_EQ(game.Names(),
+                  (std::vector<std::string>{"autoexec.cfg", "config.cfg", "liblist.gam"}))
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/config_binds.h"
 
 #include "core/file_operations.h"
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"

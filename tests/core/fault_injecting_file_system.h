@@ -4,10 +4,12 @@
 // file.
 #pragma once
 
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tastenwerk::testing {
 

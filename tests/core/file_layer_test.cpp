@@ -1,12 +1,14 @@
 #include "core/file_fault.h"
 #include "core/file_operations.h"
-#include "core/file_system.h"
+#include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/game_folder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -270,6 +272,40 @@ TEST_F(SystemFileSystemTest, ReplacingKeepsOwnerGroupAndPermissions) {
 }
 
 #endif
+
+TEST_F(SystemFileSystemTest, ListsEveryEntryOfAFolderAndFailsOnAMissingOne) {
+    game.Write("config.cfg", "x");
+    std::ofstream(game.Cstrike() / std::filesystem::path(u8"\u00fcber.cfg")).put('x');
+    std::filesystem::create_directory(game.File("leer"));
+    std::vector<std::string> names{"stale"};
+    ASSERT_EQ(files.ListFolder(game.Cstrike().string(), names), std::nullopt);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"config.cfg", "leer",
+                                               "\xc3\xbc"
+                                               "ber.cfg"}));
+    ASSERT_EQ(files.ListFolder(game.File("leer").string(), names), std::nullopt);
+    EXPECT_TRUE(names.empty());
+
+    struct Case {
+        std::string folder;
+        FileStatus fault;
+    };
+    const Case cases[] = {
+#ifdef _WIN32
+        {game.File("missing").string(), FileFault{FaultKind::PathNotFound, 3}},
+#else
+        {game.File("missing").string(), FileFault{FaultKind::FileNotFound, 2}},
+        {game.File("missing").string() + "/", FileFault{FaultKind::FileNotFound, 2}},
+#endif
+        {(game.File("missing") / "deeper").string(), FileFault{FaultKind::PathNotFound, 3}},
+        {game.File("config.cfg").string(), FileFault{FaultKind::PathNotFound, 3}},
+    };
+    for (const Case& c : cases) {
+        names = {"stale"};
+        EXPECT_EQ(files.ListFolder(c.folder, names), c.fault) << c.folder;
+        EXPECT_TRUE(names.empty()) << c.folder;
+    }
+}
 
 // The folder lock holds off a second holder until it is released.
 TEST_F(SystemFileSystemTest, TheFolderLockHoldsOffASecondHolder) {

@@ -1,6 +1,8 @@
 // A fresh temporary game folder with its cstrike folder, removed again after the test.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -18,35 +21,20 @@
 namespace tastenwerk::testing {
 
 #ifdef _WIN32
-// Wine makes no symbolic links of its own but follows the host's; there the host's programs
-// make and look at them. Null on Windows itself.
-inline std::string HostPath(const std::filesystem::path& path) {
-    using ToUnix = char*(CDECL*)(LPCWSTR);
-    const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    if (toUnix == nullptr) return {};
-    char* unix = toUnix(path.wstring().c_str());
-    if (unix == nullptr) throw std::runtime_error("no host path for " + path.string());
-    std::string result = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return result;
+// True under wine, which makes no symbolic links of its own but follows the host's.
+inline bool UnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version") != nullptr;
 }
 
-// Starts a host program with these arguments and waits for it; wine tells no exit code of a
-// host program, so the caller looks at what it made.
-inline void RunOnHost(const std::string& program, const std::string& arguments) {
-    std::string commandLine = program + " " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process))
-        throw std::runtime_error("cannot run " + program);
-    if (process.hProcess != nullptr) {
-        WaitForSingleObject(process.hProcess, 10000);
-        CloseHandle(process.hProcess);
-    }
-    if (process.hThread != nullptr) CloseHandle(process.hThread);
+// The folder in which scripts/wine_run.sh made the host's symbolic links that the tests use,
+// before the test program started: a program under wine has no way of its own to make one.
+inline std::filesystem::path ReadyLinks() {
+    const char* const folder = std::getenv("TASTENWERK_WINE_LINKS");
+    if (folder == nullptr || *folder == '\0')
+        throw std::runtime_error(
+            "TASTENWERK_WINE_LINKS is not set: under wine the tests run through "
+            "scripts/wine_run.sh, which makes the symbolic links they use");
+    return folder;
 }
 #endif
 
@@ -87,9 +75,13 @@ public:
     }
     ~GameFolder() {
 #ifdef _WIN32
-        for (const std::string& link : hostLinks_) {
-            RunOnHost("/bin/rm", "-f \"" + link + "\"");
-        }
+        // cstrike/ goes back into the folder of the ready link, with all in it, before anything
+        // below lists the folder: wine cannot remove a link, and scripts/wine_run.sh removes
+        // that folder once the program has ended.
+        if (!movedLinks_.empty() &&
+            !MoveFileExW(Cstrike().wstring().c_str(), movedLinks_.wstring().c_str(), 0))
+            ADD_FAILURE() << "cannot move " << Cstrike() << " back to " << movedLinks_ << ": error "
+                          << GetLastError();
 #endif
         // Write-protected folders and files (the read-only attribute on Windows) would stay.
         std::error_code ignored;
@@ -116,14 +108,31 @@ public:
     // Makes cstrike/`name` a symbolic link to `target`, taken relative to cstrike/.
     void Link(const std::string& name, const std::string& target) {
 #ifdef _WIN32
-        // Wine cannot remove such a link itself, so the host removes it again.
-        if (const std::string hostLink = HostPath(File(name)); !hostLink.empty()) {
-            RunOnHost("/bin/ln", "-s \"" + target + "\" \"" + hostLink + "\"");
-            hostLinks_.push_back(hostLink);
-            for (int wait = 0; !std::filesystem::exists(File(name)); ++wait) {
-                if (wait == 100) throw std::runtime_error("ln made no " + hostLink);
-                Sleep(100);
-            }
+        if (UnderWine()) {
+            // A rename under wine moves the file that a link leads to, not the link, while a
+            // folder moves with the links in it: so the files of cstrike/ go into the folder
+            // that scripts/wine_run.sh made with the link, and that folder becomes cstrike/.
+            if (!movedLinks_.empty())
+                throw std::runtime_error("under wine a game folder takes one ready link");
+            const std::filesystem::path ready = ReadyLinks() / name;
+            const auto move = [](const std::filesystem::path& from,
+                                 const std::filesystem::path& to) {
+                if (!MoveFileExW(from.wstring().c_str(), to.wstring().c_str(), 0))
+                    throw std::runtime_error("cannot move " + from.string() + " to " + to.string() +
+                                             ": error " + std::to_string(GetLastError()));
+            };
+            std::vector<std::filesystem::path> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(Cstrike()))
+                entries.push_back(entry.path());
+            for (const std::filesystem::path& entry : entries)
+                move(entry, ready / entry.filename());
+            if (!RemoveDirectoryW(Cstrike().wstring().c_str()))
+                throw std::runtime_error("cannot remove the emptied " + Cstrike().string());
+            move(ready, Cstrike());
+            movedLinks_ = ready;
+            const std::filesystem::path targetPath = Cstrike() / target;
+            if (std::filesystem::exists(targetPath) && !SameFile(File(name), targetPath))
+                throw std::runtime_error("the ready link " + name + " leads elsewhere");
             return;
         }
         if (!CreateSymbolicLinkW(File(name).wstring().c_str(),
@@ -157,7 +166,8 @@ private:
 
     std::filesystem::path root_;
 #ifdef _WIN32
-    std::vector<std::string> hostLinks_;
+    // The folder of the ready link that became cstrike/, if any.
+    std::filesystem::path movedLinks_;
 #endif
 };
 

@@ -1,4 +1,5 @@
-// The thin layer through which the core reaches the disk, one checked call at a time.
+// The thin layer through which the core reaches the disk, one checked call at a time. Each
+// system implements SystemFileSystem and GameFilePath in a file of its own beside this one.
 #pragma once
 
 #include "core/file_fault.h"
@@ -65,7 +66,8 @@ public:
     // Gives the open file `handle` the permission bits of the file at `model`, and its owner and
     // group as far as the process may set them.
     virtual FileStatus CopyPermissions(const std::string& model, FileHandle handle) = 0;
-    // The names of everything in `folder`, in no particular order, without "." and "..".
+    // Fills `names` with the names (UTF-8) of all entries of `folder` but "." and "..", in no
+    // particular order; a missing folder fails as a missing file does.
     virtual FileStatus ListFolder(const std::string& folder, std::vector<std::string>& names) = 0;
 };
 
@@ -92,7 +94,7 @@ public:
 };
 
 // The path of a game file: the folder as typed, then "cstrike", then the name, joined with the
-// platform's separator. A name in a folder below cstrike has '/' between its folders.
+// system's separator. A name in a folder below cstrike has '/' between its folders.
 std::string GameFilePath(const std::string& folder, const std::string& name);
 
 }  // namespace tastenwerk
