@@ -1,6 +1,7 @@
 // What the key picker's tool tips cost: reading the game's start files and resolving every
-// key's bind (KeyTableBindTexts), against the floor of reading the same files once, and, where
-// the windows are built, the whole refresh of the picker's 83 keys. "--tiny" runs each once on
+// key's bind (KeyTableBindTexts), against the floor of reading the same files once and beside
+// the bare search for their line breaks, and, where the windows are built, the whole refresh of
+// the picker's 83 keys. "--tiny" runs each once on
 // a small config.cfg, only to show that they still build and run.
 #include "core/file_operations.h"
 #include "core/file_system.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -62,6 +64,26 @@ double TimedFloor(FileSystem& files, const std::string& folder) {
     return seconds;
 }
 
+// What any reader of the files' commands does beyond the floor at the least: finding each line
+// break, one search a line, in the files' content already in memory.
+double TimedLineScan(const std::vector<std::string>& contents) {
+    std::size_t lines = 0;
+    const Clock::time_point start = Clock::now();
+    for (const std::string& content : contents) {
+        const char* p = content.data();
+        const char* const end = p + content.size();
+        while (p != end) {
+            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (lf == nullptr) break;
+            p = static_cast<const char*>(lf) + 1;
+            ++lines;
+        }
+    }
+    const double seconds = Seconds(start);
+    benchmark::DoNotOptimize(lines);
+    return seconds;
+}
+
 // The texts of the keys, checked for the binds the files hold so that nothing is skipped.
 void CheckTexts(const std::vector<std::string>& texts) {
     const auto row = [](std::string_view button) {
@@ -87,7 +109,10 @@ void KeyTextsAgainstFloor(benchmark::State& state) {
     BenchGameFolder game;
     WriteStartFiles(game, lines);
     SystemFileSystem files;
-    double texts = 0, floor = 0;
+    std::vector<std::string> contents;
+    for (const char* name : kStartFiles)
+        contents.push_back(ReadWholeFile(files, GameFilePath(game.Folder(), name)).Content);
+    double texts = 0, floor = 0, scan = 0;
     bool textsFirst = false;
     for (auto _ : state) {
         textsFirst = !textsFirst;
@@ -98,6 +123,7 @@ void KeyTextsAgainstFloor(benchmark::State& state) {
                 state.SetIterationTime(seconds);
             } else {
                 floor += TimedFloor(files, game.Folder());
+                scan += TimedLineScan(contents);
             }
         }
     }
@@ -105,6 +131,8 @@ void KeyTextsAgainstFloor(benchmark::State& state) {
     state.counters["texts_ms"] = texts / n * 1e3;
     state.counters["floor_ms"] = floor / n * 1e3;
     state.counters["ratio_to_floor"] = texts / floor;
+    state.counters["line_scan_ms"] = scan / n * 1e3;
+    state.counters["line_scan_to_floor"] = scan / floor;
 }
 
 #ifdef TASTENWERK_BENCH_KEY_PICKER
