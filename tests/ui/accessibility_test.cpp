@@ -198,7 +198,8 @@ private slots:
     void keyDisplay_describesTheChosenKey() {
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QTest::mouseClick(KeyButton(2), Qt::LeftButton);
-        const Found* display = At(WalkWindow(Form2), QStringLiteral("/Form2/Label1"));
+        const QList<Found> found = WalkWindow(Form2);
+        const Found* display = At(found, QStringLiteral("/Form2/Label1"));
         QVERIFY(display != nullptr);
         QCOMPARE(display->name, QStringLiteral("aktuelle Tastenwahl"));
         QCOMPARE(display->description, QStringLiteral("F1"));
