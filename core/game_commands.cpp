@@ -25,34 +25,12 @@ bool IsCommand(std::string_view command, std::string_view word) {
     return words.Next(first) && SameIgnoringCase(first, word);
 }
 
-BindCommand ReadBindCommand(std::string_view command) {
-    BindCommand result;
-    GameWords words(command);
-    std::string_view word;
-    if (!words.Next(word)) return result;
-    if (word.size() == 9 && SameIgnoringCase(word, "unbindall")) {
-        result.Action = BindAction::UnbindAll;
-        return result;
-    }
-    const bool bind = SameIgnoringCase(word, "bind");
-    if (!bind && !SameIgnoringCase(word, "unbind")) return result;
-    if (!words.Next(result.Key)) return result;
-    if (!bind) {
-        result.Action = BindAction::Unbind;
-        return result;
-    }
-    // Without a command, bind only shows what the key does.
-    if (!words.Next(result.First)) return result;
-    result.Action = BindAction::Bind;
-    result.Rest = words.Rest();
-    return result;
-}
-
 std::string BoundCommandText(const BindCommand& bind) {
-    std::string text(bind.First);
-    GameWords words(bind.Rest);
-    for (std::string_view word; words.Next(word);) {
-        text += ' ';
+    std::string text;
+    GameWords words(bind.Words);
+    bool first = true;
+    for (std::string_view word; words.Next(word); first = false) {
+        if (!first) text += ' ';
         text += word;
     }
     return text;

@@ -1,6 +1,7 @@
 // How the game's console reads the text of its files: commands and their words.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -32,6 +33,13 @@ struct GameCommand {
     std::size_t Line = 0;
 };
 
+// The first byte at or after `from` that is `byte`, or `end` when there is none.
+inline const char* FindByte(const char* from, const char* end, char byte) {
+    if (from == end) return end;
+    const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+    return found == nullptr ? end : static_cast<const char*>(found);
+}
+
 // Hands each command of `text` from byte `from` on (the start of a command) to
 // `take(const GameCommand&, std::string_view command)` in order, cut as the game cuts them: at
 // every LF, and at every ';' that stands outside double quotes (quotes count from the start of
@@ -48,33 +56,31 @@ std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& t
                                   static_cast<std::size_t>(stop - begin), line};
         return take(command, std::string_view(p, static_cast<std::size_t>(stop - p)));
     };
+    // The next ';' of the text, looked for once for all the lines up to it: most lines hold none.
+    const char* semicolon = FindByte(p, end, ';');
     while (p != end) {
-        const char* lineEnd =
-            static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (lineEnd == nullptr) lineEnd = end;
-        // Most lines hold one command, with no ';' at all; a ';' inside quotes is passed over
-        // by jumping from quote to quote.
-        for (const char* from = p;;) {
-            const auto* semicolon = static_cast<const char*>(
-                std::memchr(from, ';', static_cast<std::size_t>(lineEnd - from)));
-            if (semicolon == nullptr) break;
-            const auto* quote = static_cast<const char*>(
-                std::memchr(from, '"', static_cast<std::size_t>(semicolon - from)));
-            if (quote != nullptr) {
-                const auto* close = static_cast<const char*>(
-                    std::memchr(quote + 1, '"', static_cast<std::size_t>(lineEnd - quote - 1)));
-                if (close == nullptr) break;  // the quote runs to the line's end
-                from = close + 1;
+        const char* const lineEnd = FindByte(p, end, '\n');
+        // The command from p ends at the first ';' of the line outside quotes: one with an even
+        // number of quotes before it since the last place known to stand outside them.
+        const char* scan = p;
+        while (semicolon < lineEnd) {
+            if (std::count(scan, semicolon, '"') % 2 != 0) {
+                const char* const close = FindByte(semicolon + 1, lineEnd, '"');
+                if (close == lineEnd) break;  // the rest of the line stands inside quotes
+                scan = close + 1;
+                if (semicolon < scan) semicolon = FindByte(scan, end, ';');
                 continue;
             }
             const bool more = give(semicolon);
-            p = from = semicolon + 1;
+            p = scan = semicolon + 1;
+            semicolon = FindByte(p, end, ';');
             if (!more) return static_cast<std::size_t>(p - begin);
         }
         const bool more = give(lineEnd);
         if (lineEnd == end) return text.size();
         p = lineEnd + 1;
         ++line;
+        if (semicolon < p) semicolon = FindByte(p, end, ';');
         if (!more) return static_cast<std::size_t>(p - begin);
     }
     return text.size();
@@ -98,27 +104,36 @@ public:
     explicit GameWords(std::string_view command) : rest_(command) {}
     // The next word; false when there is none.
     bool Next(std::string_view& word) {
-        std::size_t at = 0;
-        while (at < rest_.size() && static_cast<unsigned char>(rest_[at]) <= ' ') ++at;
-        if (at == rest_.size() || rest_.substr(at, 2) == "//") {
+        const char* p = rest_.data();
+        const char* const end = p + rest_.size();
+        while (p != end && static_cast<unsigned char>(*p) <= ' ') ++p;
+        if (p == end || (*p == '/' && end - p >= 2 && p[1] == '/')) {
             rest_ = {};
             return false;
         }
-        if (rest_[at] == '"') {
-            const std::size_t close = rest_.find('"', at + 1);
-            const std::size_t stop = close == std::string_view::npos ? rest_.size() : close;
-            word = rest_.substr(at + 1, stop - at - 1);
-            rest_ = rest_.substr(close == std::string_view::npos ? stop : close + 1);
-            return true;
+        const char* stop;
+        if (*p == '"') {
+            stop = FindByte(p + 1, end, '"');
+            word = std::string_view(p + 1, static_cast<std::size_t>(stop - p - 1));
+            if (stop != end) ++stop;
+        } else {
+            stop = p;
+            while (stop != end && static_cast<unsigned char>(*stop) > ' ') ++stop;
+            word = std::string_view(p, static_cast<std::size_t>(stop - p));
         }
-        std::size_t stop = at;
-        while (stop < rest_.size() && static_cast<unsigned char>(rest_[stop]) > ' ') ++stop;
-        word = rest_.substr(at, stop - at);
-        rest_ = rest_.substr(stop);
+        rest_ = std::string_view(stop, static_cast<std::size_t>(end - stop));
         return true;
     }
     // What follows the last word taken, as the file holds it.
     std::string_view Rest() const { return rest_; }
+    // True when another word follows; Rest then begins with it.
+    bool AtWord() {
+        const char* p = rest_.data();
+        const char* const end = p + rest_.size();
+        while (p != end && static_cast<unsigned char>(*p) <= ' ') ++p;
+        rest_ = std::string_view(p, static_cast<std::size_t>(end - p));
+        return p != end && !(*p == '/' && end - p >= 2 && p[1] == '/');
+    }
 
 private:
     std::string_view rest_;
@@ -143,14 +158,57 @@ struct BindCommand {
     BindAction Action = BindAction::None;
     std::string_view Key;
     // The bound command: the words after the key as the game joins them, one blank between
-    // two words. Only the first word is held here, with the rest of the command after it in
-    // Rest; BoundCommandText joins them.
-    std::string_view First;
-    std::string_view Rest;
+    // two words. Held as the file holds them, from the first word on; BoundCommandText joins
+    // them.
+    std::string_view Words;
 };
 
+// True when `word` is `lower`, a word of lower-case letters, in any case.
+inline bool IsWordInAnyCase(std::string_view word, std::string_view lower) {
+    if (word.size() != lower.size()) return false;
+    // Setting the bit that tells lower from upper case makes only the letter's two cases equal.
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if ((word[i] | 0x20) != lower[i]) return false;
+    return true;
+}
+
 // Reads one command for what it does to the binds.
-BindCommand ReadBindCommand(std::string_view command);
+inline BindCommand ReadBindCommand(std::string_view command) {
+    BindCommand result;
+    // Most commands are none of the three, which their first byte tells.
+    std::size_t at = 0;
+    while (at < command.size() && static_cast<unsigned char>(command[at]) <= ' ') ++at;
+    if (at == command.size()) return result;
+    const char first = static_cast<char>(command[at] | 0x20);
+    if (first != 'b' && first != 'u' && command[at] != '"') return result;
+    GameWords words(command.substr(at));
+    bool bind;
+    if (command.size() - at > 4 && IsWordInAnyCase(command.substr(at, 4), "bind") &&
+        static_cast<unsigned char>(command[at + 4]) <= ' ') {
+        // The bind of almost every bind line, taken without looking at its bytes again.
+        words = GameWords(command.substr(at + 4));
+        bind = true;
+    } else {
+        std::string_view word;
+        if (!words.Next(word)) return result;
+        if (IsWordInAnyCase(word, "unbindall")) {
+            result.Action = BindAction::UnbindAll;
+            return result;
+        }
+        bind = IsWordInAnyCase(word, "bind");
+        if (!bind && !IsWordInAnyCase(word, "unbind")) return result;
+    }
+    if (!words.Next(result.Key)) return result;
+    if (!bind) {
+        result.Action = BindAction::Unbind;
+        return result;
+    }
+    // Without a command, bind only shows what the key does.
+    if (!words.AtWord()) return result;
+    result.Action = BindAction::Bind;
+    result.Words = words.Rest();
+    return result;
+}
 
 // The command a Bind gives its key, its words joined by single blanks.
 std::string BoundCommandText(const BindCommand& bind);

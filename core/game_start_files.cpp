@@ -6,7 +6,6 @@
 #include "core/game_commands.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace tastenwerk {
@@ -42,15 +41,6 @@ std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
     return parts;
 }
 
-// Is the command's first word "exec", in any case; looked at without taking the words apart,
-// since most commands are not.
-bool IsExec(std::string_view command) {
-    std::size_t at = 0;
-    while (at < command.size() && static_cast<unsigned char>(command[at]) <= ' ') ++at;
-    if (command.size() - at < 5 || (command[at] | 0x20) != 'e') return false;
-    return IsCommand(command.substr(at), "exec");
-}
-
 }  // namespace
 
 std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
@@ -82,61 +72,27 @@ std::optional<std::string> FindExecFile(FileSystem& files, const std::string& ga
     return found;
 }
 
-std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameFolder,
-                                     const StartCommand& command) {
-    std::deque<StartFile> started;
-    // Files are known by their names in lower case, so that one file spelt two ways still
-    // runs once where the system does not tell the spellings apart.
-    std::set<std::string> seen;
-    struct Running {
-        const StartFile* File;
-        std::string_view Text;  // what the game reads of it
-        std::size_t Next;       // where its next command begins
-    };
-    std::vector<Running> stack;
-    const auto begin = [&](std::string_view name) {
-        const std::optional<std::string> found = FindExecFile(files, gameFolder, name);
-        if (!found || !seen.insert(Lowered(*found)).second) return;
-        const std::string path = GameFilePath(gameFolder, *found);
-        ReadResult read = ReadWholeFile(files, path);
-        if (!read.Opened || read.TooLarge || read.Fault) return;
-        started.push_back({*found, path, std::move(read.Content)});
-        stack.push_back({&started.back(), TextTheGameReads(started.back().Content), 0});
-    };
-    const auto run = [&] {
-        while (!stack.empty()) {
-            Running& top = stack.back();
-            std::string_view exec;
-            bool execs = false;
-            top.Next = ForEachGameCommand(top.Text, top.Next,
-                                          [&](const GameCommand&, std::string_view bytes) {
-                                              command(*top.File, bytes);
-                                              if (!IsExec(bytes)) return true;
-                                              GameWords words(bytes);
-                                              std::string_view word;
-                                              if (!words.Next(word) || !words.Next(word))
-                                                  return true;
-                                              exec = word;
-                                              execs = true;
-                                              return false;
-                                          });
-            if (!execs) {
-                stack.pop_back();
-                continue;
-            }
-            begin(exec);  // may move the stack, so `top` is not used after this
-        }
-    };
-    const std::string configPath = GameFilePath(gameFolder, "config.cfg");
-    // Missing cstrike/ or a lock that cannot be had: the game would find no files either.
-    static_cast<void>(WhileFolderLockedForReading(files, configPath, [&]() -> OperationResult {
-        for (std::string_view root : {"config.cfg", "userconfig.cfg", "autoexec.cfg"}) {
-            begin(root);
-            run();
-        }
-        return std::nullopt;
-    }));
-    return started;
+namespace start_files {
+
+const StartFile* StartFileReader::Begin(std::string_view name) {
+    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    if (!found || !seen_.insert(Lowered(*found)).second) return nullptr;
+    const std::string path = GameFilePath(gameFolder_, *found);
+    ReadResult read = ReadWholeFile(files_, path);
+    if (!read.Opened || read.TooLarge || read.Fault) return nullptr;
+    Files.push_back({*found, path, std::move(read.Content)});
+    return &Files.back();
 }
+
+void WhileStartFilesLocked(FileSystem& files, const std::string& gameFolder,
+                           const std::function<void()>& walk) {
+    static_cast<void>(WhileFolderLockedForReading(files, GameFilePath(gameFolder, "config.cfg"),
+                                                  [&]() -> OperationResult {
+                                                      walk();
+                                                      return std::nullopt;
+                                                  }));
+}
+
+}  // namespace start_files
 
 }  // namespace tastenwerk

@@ -16,37 +16,49 @@ namespace {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Finds a key by its name as the game compares names, without building a string per bind.
+// Keys of the same name (both Shift keys) share one place, so that a bind reaches each of them.
 class KeyLookup {
 public:
-    explicit KeyLookup(std::span<const std::string_view> keys) {
+    explicit KeyLookup(std::span<const std::string_view> keys) : placeOf_(keys.size(), -1) {
         single_.fill(-1);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const std::string_view key = keys[i];
-            if (key.size() == 1) {
-                single_[static_cast<unsigned char>(key[0])] = static_cast<int>(i);
-            } else if (!key.empty() && key.size() < kLongest) {
-                std::string lower(key);
-                for (char& c : lower) c = Lower(c);
-                byLength_[key.size()].push_back({std::move(lower), static_cast<int>(i)});
+            int place = Find(key);
+            if (place < 0 && (key.size() == 1 || (!key.empty() && key.size() < kLongest))) {
+                place = places_++;
+                if (key.size() == 1) {
+                    single_[static_cast<unsigned char>(key[0])] = place;
+                } else {
+                    std::string lower(key);
+                    for (char& c : lower) c = Lower(c);
+                    byLength_[key.size()].push_back({std::move(lower), place});
+                }
             }
+            placeOf_[i] = place;
         }
     }
-    // The key's index, or -1 for a name that is none of the keys.
+    // The place of a name, or -1 for a name that is none of the keys.
     int Find(std::string_view name) const {
         if (name.size() == 1) return single_[static_cast<unsigned char>(name[0])];
         if (name.size() < 2 || name.size() >= kLongest) return -1;
-        for (const auto& [lower, index] : byLength_[name.size()]) {
+        for (const auto& [lower, place] : byLength_[name.size()]) {
             std::size_t i = 0;
             while (i < name.size() && Lower(name[i]) == lower[i]) ++i;
-            if (i == name.size()) return index;
+            if (i == name.size()) return place;
         }
         return -1;
     }
+    // The number of places, one for each name.
+    int Places() const { return places_; }
+    // The place of keys[key], or -1 for a key whose name no bind can give.
+    int PlaceOf(std::size_t key) const { return placeOf_[key]; }
 
 private:
     static constexpr std::size_t kLongest = 32;
     std::array<int, 256> single_{};
     std::array<std::vector<std::pair<std::string, int>>, kLongest> byLength_;
+    std::vector<int> placeOf_;
+    int places_ = 0;
 };
 
 // What the user sees of an item: its label without the leading number and " (ab 1.6)".
@@ -110,8 +122,8 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
         const StartFile* File = nullptr;
         BindCommand Bind;
     };
-    std::vector<Current> current(keys.size());
     const KeyLookup lookup(keys);
+    std::vector<Current> current(static_cast<std::size_t>(lookup.Places()));
     const std::deque<StartFile> started =
         WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
             const BindCommand bind = ReadBindCommand(command);
@@ -123,8 +135,8 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
                     return;
                 case BindAction::Bind:
                 case BindAction::Unbind:
-                    if (const int index = lookup.Find(bind.Key); index >= 0) {
-                        current[static_cast<std::size_t>(index)] = {
+                    if (const int place = lookup.Find(bind.Key); place >= 0) {
+                        current[static_cast<std::size_t>(place)] = {
                             bind.Action == BindAction::Bind ? &file : nullptr, bind};
                     }
                     return;
@@ -132,8 +144,11 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
         });
     std::vector<KeyBindAtStart> binds(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (current[i].File == nullptr) continue;
-        binds[i] = {true, BoundCommandText(current[i].Bind), current[i].File->Name};
+        const int place = lookup.PlaceOf(i);
+        if (place < 0) continue;
+        const Current& bound = current[static_cast<std::size_t>(place)];
+        if (bound.File == nullptr) continue;
+        binds[i] = {true, BoundCommandText(bound.Bind), bound.File->Name};
     }
     return binds;
 }

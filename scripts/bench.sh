@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a release build with the benchmarks and runs them all: the bind pass against the floor,
-# many yes answers, the peak memory of a pass, and the start-up against a bare Qt window under
-# Xvfb and offscreen (also timed by hyperfine). Prints the medians and ratios; the full output
+# many yes answers, the peak memory of a pass, the key picker's texts against reading the start
+# files, and the start-up against a bare Qt window under Xvfb and offscreen (also timed by
+# hyperfine). Prints the medians and ratios; the full output
 # of each benchmark goes to build-release/bench-*.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,10 @@ echo "== Bind pass ($(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC'))"
 "$bench/bind_pass_benchmark" --benchmark_report_aggregates_only=true \
     > "$build/bench-pass.txt"
 medians "$build/bench-pass.txt"
+
+echo "== Key texts"
+"$bench/key_binds_benchmark" --benchmark_report_aggregates_only=true > "$build/bench-keys.txt"
+medians "$build/bench-keys.txt"
 
 echo "== Start-up, Xvfb"
 xvfb-run -a -s "-screen 0 1024x768x24" "$bench/start_up_benchmark" \

@@ -1,5 +1,7 @@
 // Opens the three windows through their own buttons, filled in as a user would, and saves a
-// picture of each as the X server shows it: main_window.png, key_picker.png, about_window.png.
+// picture of each as the X server shows it: main_window.png, key_picker.png, about_window.png;
+// then key_picker_tooltip.png, the key picker on a game folder with binds and the tool tip of a
+// bound key open.
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -7,9 +9,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -17,10 +23,11 @@ namespace {
 
 using namespace tastenwerk;
 
-bool Shoot(QWidget& window, const QDir& folder, const QString& name) {
+// Saves the screen's picture of `window`, and of as much more as `more` covers.
+bool Shoot(QWidget& window, const QDir& folder, const QString& name, const QRect& more = {}) {
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     QTest::qWait(300);  // let every control paint itself
-    const QRect frame = window.frameGeometry();
+    const QRect frame = window.frameGeometry().united(more);
     const QPixmap picture =
         window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     const QString path = folder.filePath(name);
@@ -56,5 +63,35 @@ int main(int argc, char* argv[]) {
     Form2->BitBtn1->click();
     Form1->BitBtn1->click();
     ok = ok && Shoot(*AboutBox, folder, QStringLiteral("about_window.png"));
+
+    // A game folder whose config.cfg binds the example road to F1 and a chat line to F2; the
+    // mouse rests on F1. A tool tip is a window of its own, so the screen is taken around both.
+    QTemporaryDir game;
+    QDir(game.path()).mkdir(QStringLiteral("cstrike"));
+    QFile config(game.filePath(QStringLiteral("cstrike/config.cfg")));
+    ok = ok && config.open(QIODevice::WriteOnly) &&
+         config.write(
+             "bind \"F1\" \"buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; "
+             "buy; ms8; ms4; buy; ms8; ms5; zu; zu; zu; zu;\"\r\n"
+             "bind \"F2\" \"say gg\"\r\n") > 0;
+    config.close();
+    AboutBox->OKButton->click();
+    Form1->Edit2->setText(QDir::toNativeSeparators(game.path()));
+    Form1->Button4->click();
+    QWidget* f1 = Form2->findChild<QPushButton*>(QStringLiteral("Button2"));
+    if (ok && QTest::qWaitForWindowExposed(Form2)) {
+        const QPoint at = f1->mapToGlobal(QPoint(f1->width() / 2, f1->height() / 2));
+        QHelpEvent hover(QEvent::ToolTip, f1->rect().center(), at);
+        QApplication::sendEvent(f1, &hover);
+        ok = QTest::qWaitFor([] { return QToolTip::isVisible(); });
+        QWidget* tip = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+                tip = window;
+        ok = ok && tip != nullptr &&
+             Shoot(*Form2, folder, QStringLiteral("key_picker_tooltip.png"), tip->geometry());
+    } else {
+        ok = false;
+    }
     return ok ? 0 : 1;
 }

@@ -226,6 +226,7 @@ void TForm1::BitBtn1Click() { SwapWindows(*this, *AboutBox, /*centre=*/true); }
 void TForm1::Button4Click() {
     SwapWindows(*this, *Form2, /*centre=*/true);
     PrepareKeyPicker(state_, choices_, windows_);
+    Form2->ShowKeyBinds();
 }
 
 void TForm1::Label3Click() {

@@ -2,6 +2,7 @@
 #include "ui/Unit2.h"
 
 #include "core/bind_workflow.h"
+#include "core/key_binds_at_start.h"
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
@@ -9,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 #include <array>
 
@@ -237,6 +239,7 @@ void TForm2::CreateKeyButtons() {
                              place.Width, place.Height);
         if (const KeyEntry* key = KeyForButton(name.toStdString())) {
             button->setText(FromUtf8(key->Caption));
+            tableButtons_[static_cast<std::size_t>(key - KeyTable.data())] = button;
             connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
         } else {
             // A blank key keeps its empty name and still takes the focus; a screen reader says
@@ -260,7 +263,25 @@ void TForm2::CentreKeyLabel() {
     Label1->move(Bevel1->x() + Bevel1->width() / 2 - Label1->width() / 2, Label1->y());
 }
 
-void TForm2::BitBtn2Click() { EnterScript(state_, choices_, windows_); }
+void TForm2::ShowKeyBinds() {
+    SystemFileSystem files;
+    const std::vector<std::string> texts = KeyTableBindTexts(files, choices_.GameFolder());
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        const QString text = FromUtf8(texts[row]);
+        // A tip that looks like markup, as a chat line may, would be drawn as markup: such a
+        // text goes in as rich text that shows it as written.
+        tableButtons_[row]->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)
+                                                                 : text);
+        tableButtons_[row]->setAccessibleDescription(text);
+    }
+}
+
+void TForm2::BitBtn2Click() {
+    EnterScript(state_, choices_, windows_);
+    // The key just bound shows its new bind at once, also while the picker stays for more chat
+    // lines.
+    ShowKeyBinds();
+}
 
 void TForm2::BitBtn1Click() {
     SwapWindows(*this, *Form1, /*centre=*/false);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
+
 namespace tastenwerk {
 
 class TForm2 : public QWidget {
@@ -38,6 +40,11 @@ public:
     // Places the current-key display in the middle of its box, for the width of its text.
     void CentreKeyLabel();
 
+    // Gives each key button the words for what its key does when the game next starts, as the
+    // start files of the chosen game folder bind it now: as its tool tip and as its accessible
+    // description. The blank keys keep theirs.
+    void ShowKeyBinds();
+
 public slots:
     void KeyButtonClick(const KeyEntry& key);
     void BitBtn2Click();
@@ -56,6 +63,8 @@ private:
     ProgramState& state_;
     const UserChoices& choices_;
     WindowSide& windows_;
+    // The button of each row of KeyTable, in its order.
+    std::array<QPushButton*, KeyTable.size()> tableButtons_{};
 };
 
 // The key picker, built when it is first asked for, after the main window.

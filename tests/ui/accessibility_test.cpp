@@ -1,5 +1,6 @@
 // What a screen reader finds in the three windows: every control that takes the focus has a
-// name, the hints are the descriptions, and a blank key says that it chooses no key.
+// name, the hints are the descriptions, a key describes what it does at the next game start, and
+// a blank key says that it chooses no key.
 #include "core/key_table.h"
 #include "tests/ui/running_program.h"
 
@@ -68,6 +69,13 @@ const Found* At(const QList<Found>& found, const QString& path) {
     return nullptr;
 }
 
+// Opens the key picker, as the main window's button does, on a game folder that binds F1.
+void OpenPickerOnBoundF1(const RunningProgram& program) {
+    program.WriteGameFile("config.cfg", "bind \"F1\" \"say gg\"\r\n");
+    Form1->Edit2->setText(program.GameFolder());
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -76,8 +84,10 @@ private slots:
     void init() { program_ = std::make_unique<RunningProgram>(); }
     void cleanup() { program_.reset(); }
 
-    // Only the blank keys may take the focus without a name, and each of them says what it is.
+    // Only the blank keys may take the focus without a name, and each of them says what it is,
+    // also once the keys have been given their binds.
     void everyWindow_noFocusableControlWithoutAName() {
+        OpenPickerOnBoundF1(*program_);
         QStringList unnamed;
         QStringList blanksWithoutDescription;
         const QStringList blanks = BlankKeyPaths();
@@ -126,10 +136,14 @@ private slots:
                                             << "/Form1/Image1"
                                             << "Hintergrundbild"
                                             << "";
-        QTest::newRow("key button keeps its caption") << "Form2"
-                                                      << "/Form2/Button2"
-                                                      << "F1"
-                                                      << "";
+        QTest::newRow("key named by its caption, described by its bind") << "Form2"
+                                                                         << "/Form2/Button2"
+                                                                         << "F1"
+                                                                         << "sagt: gg";
+        QTest::newRow("key without a bind") << "Form2"
+                                            << "/Form2/Button3"
+                                            << "F2"
+                                            << "nicht belegt";
         QTest::newRow("blank key") << "Form2"
                                    << "/Form2/Button104"
                                    << "" << kBlankKey;
@@ -159,6 +173,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, name);
         QFETCH(QString, description);
+        if (window == QLatin1String("Form2")) OpenPickerOnBoundF1(*program_);
         const QList<Found> found = WalkWindow(Window(window));
         const Found* control = At(found, path);
         QVERIFY2(control != nullptr, qPrintable(path));
@@ -183,7 +198,8 @@ private slots:
     void keyDisplay_describesTheChosenKey() {
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QTest::mouseClick(KeyButton(2), Qt::LeftButton);
-        const Found* display = At(WalkWindow(Form2), QStringLiteral("/Form2/Label1"));
+        const QList<Found> found = WalkWindow(Form2);
+        const Found* display = At(found, QStringLiteral("/Form2/Label1"));
         QVERIFY(display != nullptr);
         QCOMPARE(display->name, QStringLiteral("aktuelle Tastenwahl"));
         QCOMPARE(display->description, QStringLiteral("F1"));
