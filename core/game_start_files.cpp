@@ -84,6 +84,46 @@ const StartFile* StartFileReader::Begin(std::string_view name) {
     return &Files.back();
 }
 
+bool StartFileReader::Stream(std::string_view name,
+                             const std::function<void(const StartFile&, std::string_view)>& lines) {
+    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    if (!found || !seen_.insert(Lowered(*found)).second) return false;
+    const std::string path = GameFilePath(gameFolder_, *found);
+    Files.push_back({*found, path, {}});
+    const StartFile& file = Files.back();
+    // The part of a line that a piece leaves open, completed by the next piece.
+    std::string open;
+    bool ended = false;  // at a NUL, where the game stops reading
+    const ReadResult read = ReadFileInPieces(
+        files_, path, [](std::uint64_t) {},
+        [&](std::string_view piece) {
+            if (ended) return;
+            const std::string_view read = TextTheGameReads(piece);
+            ended = read.size() != piece.size();
+            piece = read;
+            const std::size_t last = piece.rfind('\n');
+            if (last == std::string_view::npos) {
+                open += piece;
+                return;
+            }
+            std::size_t whole = 0;  // where the piece's own whole lines begin
+            if (!open.empty()) {
+                whole = piece.find('\n') + 1;
+                open += piece.substr(0, whole);
+                lines(file, open);
+                open.clear();
+            }
+            if (last + 1 > whole) lines(file, piece.substr(whole, last + 1 - whole));
+            open.assign(piece.substr(last + 1));
+        });
+    if (!read.Opened) {
+        Files.pop_back();  // nothing of it ran
+        return false;
+    }
+    if (!open.empty()) lines(file, open);
+    return true;
+}
+
 void WhileStartFilesLocked(FileSystem& files, const std::string& gameFolder,
                            const std::function<void()>& walk) {
     static_cast<void>(WhileFolderLockedForReading(files, GameFilePath(gameFolder, "config.cfg"),

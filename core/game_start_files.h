@@ -20,7 +20,7 @@ namespace tastenwerk {
 struct StartFile {
     std::string Name;     // below cstrike/, '/' between folders, spelt as in its folder
     std::string Path;     // the whole path
-    std::string Content;  // all its bytes as read
+    std::string Content;  // all its bytes as read; none for config.cfg, read in pieces only
 };
 
 // The file below cstrike/ that `exec name` runs, by its name below cstrike/, or nothing when
@@ -42,6 +42,11 @@ public:
     // Reads the file that `exec name` runs and keeps it at the end of Files; nothing when it is
     // missing, cannot be read or was begun before.
     const StartFile* Begin(std::string_view name);
+    // The same for a file that is not kept whole, as config.cfg, which may be large: its text
+    // goes to `lines` a piece at a time, each piece whole lines of the game's (up to a LF or the
+    // end of what the game reads of it), and Content stays empty. False when it is not begun.
+    bool Stream(std::string_view name,
+                const std::function<void(const StartFile&, std::string_view)>& lines);
 
     std::deque<StartFile> Files;
 
@@ -75,7 +80,8 @@ inline bool ExecName(std::string_view command, std::string_view& name) {
 }  // namespace start_files
 
 // Reads the start files under the lock of cstrike/ and hands each of their commands to
-// `command(const StartFile& file, std::string_view command)` in the order the game runs them: a
+// `command(const StartFile& file, std::string_view command)` in the order the game runs them
+// (the command's bytes are valid only during the call, config.cfg being read in pieces): a
 // file that an exec line names runs at that line, and every file runs once, so that a loop of
 // exec lines ends. A file that is missing or cannot be read is left out, as the game leaves it.
 // The files come back in the order the game begins them.
@@ -93,25 +99,38 @@ std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameF
         if (const StartFile* file = reader.Begin(name))
             stack.push_back({file, TextTheGameReads(file->Content), 0});
     };
-    start_files::WhileStartFilesLocked(files, gameFolder, [&] {
-        for (std::string_view root : {"config.cfg", "userconfig.cfg", "autoexec.cfg"}) {
-            begin(root);
-            while (!stack.empty()) {
-                Running& top = stack.back();
-                std::string_view exec;
-                bool execs = false;
-                top.Next = ForEachGameCommand(top.Text, top.Next,
-                                              [&](const GameCommand&, std::string_view bytes) {
-                                                  command(*top.File, bytes);
-                                                  execs = start_files::ExecName(bytes, exec);
-                                                  return !execs;
-                                              });
-                if (!execs) {
-                    stack.pop_back();
-                    continue;
-                }
-                begin(exec);  // may move the stack, so `top` is not used after this
+    // Runs the files begun, an exec line's file at that line, to the end of the first begun.
+    const auto run = [&] {
+        while (!stack.empty()) {
+            Running& top = stack.back();
+            std::string_view exec;
+            bool execs = false;
+            top.Next = ForEachGameCommand(top.Text, top.Next,
+                                          [&](const GameCommand&, std::string_view bytes) {
+                                              command(*top.File, bytes);
+                                              execs = start_files::ExecName(bytes, exec);
+                                              return !execs;
+                                          });
+            if (!execs) {
+                stack.pop_back();
+                continue;
             }
+            begin(exec);  // may move the stack, so `top` is not used after this
+        }
+    };
+    start_files::WhileStartFilesLocked(files, gameFolder, [&] {
+        reader.Stream("config.cfg", [&](const StartFile& file, std::string_view lines) {
+            ForEachGameCommand(lines, [&](const GameCommand&, std::string_view bytes) {
+                command(file, bytes);
+                if (std::string_view exec; start_files::ExecName(bytes, exec)) {
+                    begin(exec);
+                    run();
+                }
+            });
+        });
+        for (std::string_view root : {"userconfig.cfg", "autoexec.cfg"}) {
+            begin(root);
+            run();
         }
     });
     return std::move(reader.Files);

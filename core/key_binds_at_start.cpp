@@ -117,10 +117,12 @@ std::optional<std::string> DescribeBuyCommand(std::string_view command) {
 
 std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
                                          std::span<const std::string_view> keys) {
-    // What counts of each key while the files run: the command's place in its file's text.
+    // What counts of each key while the files run: the file and the words of its bind, kept
+    // as copies, since config.cfg is read a piece at a time; a key's copy keeps its room from
+    // one bind to the next.
     struct Current {
         const StartFile* File = nullptr;
-        BindCommand Bind;
+        std::string Words;
     };
     const KeyLookup lookup(keys);
     std::vector<Current> current(static_cast<std::size_t>(lookup.Places()));
@@ -136,8 +138,9 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
                 case BindAction::Bind:
                 case BindAction::Unbind:
                     if (const int place = lookup.Find(bind.Key); place >= 0) {
-                        current[static_cast<std::size_t>(place)] = {
-                            bind.Action == BindAction::Bind ? &file : nullptr, bind};
+                        Current& key = current[static_cast<std::size_t>(place)];
+                        key.File = bind.Action == BindAction::Bind ? &file : nullptr;
+                        key.Words.assign(bind.Words);
                     }
                     return;
             }
@@ -148,7 +151,10 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
         if (place < 0) continue;
         const Current& bound = current[static_cast<std::size_t>(place)];
         if (bound.File == nullptr) continue;
-        binds[i] = {true, BoundCommandText(bound.Bind), bound.File->Name};
+        BindCommand bind;
+        bind.Action = BindAction::Bind;
+        bind.Words = bound.Words;
+        binds[i] = {true, BoundCommandText(bind), bound.File->Name};
     }
     return binds;
 }

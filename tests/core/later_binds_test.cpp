@@ -1,10 +1,12 @@
 #include "core/later_binds.h"
 
+#include "core/file_operations.h"
 #include "core/game_commands.h"
 #include "core/game_start_files.h"
 #include "core/system/file_system.h"
 #include "tests/core/game_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,35 @@ TEST(StartFiles, RunInTheGamesOrderEachOnce) {
     for (const StartFile& file : started) names.push_back(file.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"config.cfg", "a.cfg", "b.cfg", "userconfig.cfg",
                                                "autoexec.cfg", "c.cfg"}));
+}
+
+// config.cfg is read a piece at a time: commands cut by the pieces' edges, an exec line far into
+// the file and a NUL in a later piece come out as from the whole text.
+TEST(StartFiles, ALargeConfigRunsAsItsWholeText) {
+    testing::GameFolder game;
+    SystemFileSystem files;
+    std::string config;
+    for (int n = 0; config.size() < 3 * kPieceSize; ++n) {
+        config +=
+            "bind \"k" + std::to_string(n) + "\" \"buy; ms" + std::to_string(n % 9) + ";\"\r\n";
+        if (n % 7 == 0)
+            config += "echo " + std::string(static_cast<std::size_t>(n % 50), 'x') + "; x\r";
+        if (n == 6000) config += "exec a.cfg\n";
+    }
+    const std::string cut = config + "\nlast"s + "\0after"s;
+    game.Write("config.cfg", cut);
+    game.Write("a.cfg", "a1\n");
+    std::vector<std::string> expected;
+    ForEachGameCommand(TextTheGameReads(cut), [&](const GameCommand&, std::string_view bytes) {
+        expected.emplace_back(bytes);
+        if (bytes == "exec a.cfg") expected.emplace_back("a1");
+    });
+    std::vector<std::string> run;
+    WalkStartFiles(files, game.Folder(),
+                   [&](const StartFile&, std::string_view command) { run.emplace_back(command); });
+    ASSERT_GT(std::count(expected.begin(), expected.end(), "a1"), 0);
+    EXPECT_EQ(run.back(), "last");
+    EXPECT_EQ(run, expected);
 }
 
 }  // namespace
