@@ -25,6 +25,9 @@ cmake --build "$build" --parallel "$(nproc)"
 export WINEPREFIX=$build/wine
 export WINEDEBUG=-all
 wineserver --kill 2>/dev/null || true  # one left over from an interrupted run
+# The folders of symbolic links that scripts/wine_run.sh makes for each test program, left
+# behind by a program that ran into its time-out and was killed with its runner.
+rm -rf "$WINEPREFIX"/drive_c/tastenwerk-links.*
 # wineboot complains about the 32-bit half of wine, which these programs do not need; the
 # prefix is ready once its server has written the registry and ended.
 WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wineboot --init || true

@@ -45,6 +45,7 @@ private:
 
 #ifdef _WIN32
     void Start(const std::filesystem::path& workingFolder, const std::string&) {
+        workingFolder_ = workingFolder;
         std::wstring commandLine = L"\"" + program_.wstring() + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
@@ -91,9 +92,28 @@ private:
         CloseHandle(process_.hThread);
         CloseHandle(process_.hProcess);
         process_ = {};
+        // Wine lets go of an ended process's working folder a moment after the process shows
+        // as ended, and a folder in use cannot be removed: the game folder's clean-up waits.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (;;) {
+            const HANDLE folder = CreateFileW(workingFolder_.wstring().c_str(), DELETE,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+            if (folder != INVALID_HANDLE_VALUE) {
+                CloseHandle(folder);
+                return;
+            }
+            if (GetLastError() != ERROR_SHARING_VIOLATION) return;  // the clean-up will tell
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << workingFolder_ << " stays in use after its process ended";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     PROCESS_INFORMATION process_{};
+    std::filesystem::path workingFolder_;
 #else
     void Start(const std::filesystem::path& workingFolder, const std::string& firstWord) {
         // Everything the child needs is made before the fork: the child only changes folder
