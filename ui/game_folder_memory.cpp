@@ -15,10 +15,18 @@ namespace {
 const QString kSeededFolder = QStringLiteral("d:\\half-life");
 const QString kGameFolderKey = QStringLiteral("GameFolder");
 
+// The program's settings in the default format, which is the system's own (the registry on
+// Windows, a file in the user's configuration folder elsewhere); the window tests switch it to
+// a file of their own.
+QSettings ProgramSettings() {
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, SettingsOrganisation,
+                     SettingsApplication);
+}
+
 }  // namespace
 
 QString StartGameFolder() {
-    const QSettings settings(SettingsOrganisation, SettingsApplication);
+    const QSettings settings = ProgramSettings();
     const QString folder = settings.value(kGameFolderKey).toString();
     // A folder that has gone or lost its game since is not offered again.
     if (folder.isEmpty() || !QFileInfo(QDir(folder).filePath(QStringLiteral("cstrike"))).isDir())
@@ -27,7 +35,7 @@ QString StartGameFolder() {
 }
 
 void RememberGameFolder(const QString& folder) {
-    QSettings settings(SettingsOrganisation, SettingsApplication);
+    QSettings settings = ProgramSettings();
     settings.setValue(kGameFolderKey, folder);
 }
 

@@ -1,17 +1,18 @@
-// Keeps the program's settings of a window test away from the user's own: CTest gives each
-// window test a configuration folder of its own in the build tree (XDG_CONFIG_HOME), and under
-// wine the registry is that of the build's own wine prefix. The settings are emptied before and
-// after the test, also when it fails.
+// Keeps the program's settings of a window test away from the user's own and from those of the
+// other window tests running at the same time: CTest gives each window test a configuration
+// folder of its own in the build tree (XDG_CONFIG_HOME); under wine, where the registry is one
+// for all programs of the build's wine prefix, each test program keeps them in a file of its
+// own instead. The settings are emptied before and after the test, also when it fails.
 #pragma once
 
 #include "ui/game_folder_memory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QtGlobal>
 
 #ifdef _WIN32
-#include <string>
 #include <windows.h>
 #endif
 
@@ -19,26 +20,37 @@ class PrivateSettings {
 public:
     PrivateSettings() {
         RefuseTheUsersOwn();
+#ifdef _WIN32
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder());
+#endif
         Clear();
     }
-    ~PrivateSettings() { Clear(); }
+    ~PrivateSettings() {
+        Clear();
+#ifdef _WIN32
+        QDir(Folder()).removeRecursively();
+#endif
+    }
     PrivateSettings(const PrivateSettings&) = delete;
     PrivateSettings& operator=(const PrivateSettings&) = delete;
 
     static void Clear() {
-        {
-            QSettings settings(tastenwerk::SettingsOrganisation, tastenwerk::SettingsApplication);
-            settings.clear();
-            settings.sync();
-        }
-#ifdef _WIN32
-        // The registry keeps the emptied keys of the organisation and the program; they go too.
-        const std::wstring key = L"Software\\" + tastenwerk::SettingsOrganisation.toStdWString();
-        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
-#endif
+        QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
+                           tastenwerk::SettingsOrganisation, tastenwerk::SettingsApplication);
+        settings.clear();
+        settings.sync();
     }
 
 private:
+#ifdef _WIN32
+    // The settings folder of this test program, in the wine prefix's temporary folder.
+    static QString Folder() {
+        return QDir::temp().filePath(
+            QStringLiteral("tastenwerk-settings-%1").arg(QCoreApplication::applicationPid()));
+    }
+#endif
+
     // Ends the test run before it can touch settings that are not the test's own.
     static void RefuseTheUsersOwn() {
 #ifdef _WIN32
