@@ -45,9 +45,39 @@ mkdir "$links/config.cfg"
 ln -s real.cfg "$links/config.cfg/config.cfg"
 export TASTENWERK_WINE_LINKS="C:\\${links#"$WINEPREFIX/drive_c/"}"
 
+# A Qt test program under wine now and then hangs at its exit, after it has printed all its
+# results: its last thread waits for an answer of the wine server that does not come (seen about
+# once in seventy runs of a window test on a loaded machine). Once the results are complete, the
+# program has a few seconds to end by itself; otherwise it is ended here, the hang is said on
+# stderr, and the results decide: a run whose totals count no failure passes.
+program=$(basename "$1")
+finished='^\*{9} Finished testing of '
 run() {
-    local status=0
-    "$@" >"$out" 2>"$err" || status=$?
+    local status=0 launcher waited hung=""
+    "$@" >"$out" 2>"$err" &
+    launcher=$!
+    while kill -0 "$launcher" 2>/dev/null; do
+        if grep -qE "$finished" "$out"; then
+            for ((waited = 0; waited < 100; ++waited)); do
+                kill -0 "$launcher" 2>/dev/null || break
+                sleep 0.1
+            done
+            if kill -0 "$launcher" 2>/dev/null; then
+                hung=1
+                # The Windows program, by its Windows path (this script names it otherwise).
+                pkill -KILL -f "^[A-Za-z]:\\\\.*\\\\${program//./\\.}( |\$)" || true
+                kill "$launcher" 2>/dev/null || true
+            fi
+            break
+        fi
+        sleep 0.1
+    done
+    wait "$launcher" || status=$?
+    if [ -n "$hung" ]; then
+        echo "wine_run.sh: $program hung at its exit after its results and was ended" >&2
+        status=1
+        grep -qE '^Totals: [0-9]+ passed, 0 failed' "$out" && status=0
+    fi
     cat "$err" >&2
     cat "$out"
     return "$status"
