@@ -1,20 +1,8 @@
 // Reads the game's bind commands.
 #include "core/game_commands.h"
 
+#include "core/ascii_case.h"
 namespace tastenwerk {
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
-}  // namespace
-
 bool SameKeyName(std::string_view name, std::string_view key) {
     return key.size() > 1 ? SameIgnoringCase(name, key) : name == key;
 }

@@ -1,6 +1,8 @@
 // How the game's console reads the text of its files: commands and their words.
 #pragma once
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -163,15 +165,6 @@ struct BindCommand {
     std::string_view Words;
 };
 
-// True when `word` is `lower`, a word of lower-case letters, in any case.
-inline bool IsWordInAnyCase(std::string_view word, std::string_view lower) {
-    if (word.size() != lower.size()) return false;
-    // Setting the bit that tells lower from upper case makes only the letter's two cases equal.
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if ((word[i] | 0x20) != lower[i]) return false;
-    return true;
-}
-
 // Reads one command for what it does to the binds.
 inline BindCommand ReadBindCommand(std::string_view command) {
     BindCommand result;
@@ -183,7 +176,7 @@ inline BindCommand ReadBindCommand(std::string_view command) {
     if (first != 'b' && first != 'u' && command[at] != '"') return result;
     GameWords words(command.substr(at));
     bool bind;
-    if (command.size() - at > 4 && IsWordInAnyCase(command.substr(at, 4), "bind") &&
+    if (command.size() - at > 4 && SameIgnoringCase(command.substr(at, 4), "bind") &&
         static_cast<unsigned char>(command[at + 4]) <= ' ') {
         // The bind of almost every bind line, taken without looking at its bytes again.
         words = GameWords(command.substr(at + 4));
@@ -191,12 +184,12 @@ inline BindCommand ReadBindCommand(std::string_view command) {
     } else {
         std::string_view word;
         if (!words.Next(word)) return result;
-        if (IsWordInAnyCase(word, "unbindall")) {
+        if (SameIgnoringCase(word, "unbindall")) {
             result.Action = BindAction::UnbindAll;
             return result;
         }
-        bind = IsWordInAnyCase(word, "bind");
-        if (!bind && !IsWordInAnyCase(word, "unbind")) return result;
+        bind = SameIgnoringCase(word, "bind");
+        if (!bind && !SameIgnoringCase(word, "unbind")) return result;
     }
     if (!words.Next(result.Key)) return result;
     if (!bind) {

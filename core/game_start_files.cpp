@@ -1,6 +1,7 @@
 // Follows the exec lines of the game's start files.
 #include "core/game_start_files.h"
 
+#include "core/ascii_case.h"
 #include "core/file_operations.h"
 #include "core/folder_lock.h"
 #include "core/game_commands.h"
@@ -10,14 +11,6 @@
 
 namespace tastenwerk {
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
-    return lower;
-}
 
 // The parts of a name below cstrike/, with "." and ".." worked out; nothing when the name
 // leaves cstrike/ or names no file there.
@@ -55,10 +48,10 @@ std::optional<std::string> FindExecFile(FileSystem& files, const std::string& ga
         if (std::find(names.begin(), names.end(), part) != names.end()) {
             spelt = part;
         } else {
-            const std::string lower = Lowered(part);
+            const std::string lower = AsciiLowered(part);
             int matches = 0;
             for (const std::string& candidate : names) {
-                if (Lowered(candidate) != lower) continue;
+                if (AsciiLowered(candidate) != lower) continue;
                 spelt = candidate;
                 ++matches;
             }
@@ -76,7 +69,7 @@ namespace start_files {
 
 const StartFile* StartFileReader::Begin(std::string_view name) {
     const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
-    if (!found || !seen_.insert(Lowered(*found)).second) return nullptr;
+    if (!found || !seen_.insert(AsciiLowered(*found)).second) return nullptr;
     const std::string path = GameFilePath(gameFolder_, *found);
     ReadResult read = ReadWholeFile(files_, path);
     if (!read.Opened || read.TooLarge || read.Fault) return nullptr;
@@ -87,7 +80,7 @@ const StartFile* StartFileReader::Begin(std::string_view name) {
 bool StartFileReader::Stream(std::string_view name,
                              const std::function<void(const StartFile&, std::string_view)>& lines) {
     const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
-    if (!found || !seen_.insert(Lowered(*found)).second) return false;
+    if (!found || !seen_.insert(AsciiLowered(*found)).second) return false;
     const std::string path = GameFilePath(gameFolder_, *found);
     Files.push_back({*found, path, {}});
     const StartFile& file = Files.back();

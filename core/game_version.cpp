@@ -1,6 +1,7 @@
 // Reads cstrike/liblist.gam and understands its version line.
 #include "core/game_version.h"
 
+#include "core/ascii_case.h"
 #include "core/file_operations.h"
 #include "core/line_rule.h"
 
@@ -21,7 +22,6 @@ constexpr unsigned kNumberCap = 1'000'000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The words of a line: runs of characters other than blanks and double quotes, and texts in
 // double quotes (without the quotes; a quote left open runs to the end of the line). A "//" at
@@ -44,11 +44,7 @@ std::vector<std::string_view> Words(std::string_view line) {
     }
 }
 
-bool IsVersionKey(std::string_view word) {
-    constexpr std::string_view kKey = "version";
-    return std::equal(word.begin(), word.end(), kKey.begin(), kKey.end(),
-                      [](char a, char b) { return AsciiLower(a) == b; });
-}
+bool IsVersionKey(std::string_view word) { return SameIgnoringCase(word, "version"); }
 
 // True when the value is numbers joined by single dots, naming 1.6 or a later version: the
 // first number above 1, or 1 and a second number of at least 6 ("1" alone is 1.0).

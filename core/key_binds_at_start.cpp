@@ -1,6 +1,7 @@
 // Resolves the keys' binds over the start files and puts them into words.
 #include "core/key_binds_at_start.h"
 
+#include "core/ascii_case.h"
 #include "core/buy_command.h"
 #include "core/game_commands.h"
 #include "core/game_start_files.h"
@@ -12,8 +13,6 @@
 
 namespace tastenwerk {
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Finds a key by its name as the game compares names, without building a string per bind.
 // Keys of the same name (both Shift keys) share one place, so that a bind reaches each of them.
@@ -29,9 +28,7 @@ public:
                 if (key.size() == 1) {
                     single_[static_cast<unsigned char>(key[0])] = place;
                 } else {
-                    std::string lower(key);
-                    for (char& c : lower) c = Lower(c);
-                    byLength_[key.size()].push_back({std::move(lower), place});
+                    byLength_[key.size()].push_back({AsciiLowered(key), place});
                 }
             }
             placeOf_[i] = place;
@@ -43,7 +40,7 @@ public:
         if (name.size() < 2 || name.size() >= kLongest) return -1;
         for (const auto& [lower, place] : byLength_[name.size()]) {
             std::size_t i = 0;
-            while (i < name.size() && Lower(name[i]) == lower[i]) ++i;
+            while (i < name.size() && AsciiLower(name[i]) == lower[i]) ++i;
             if (i == name.size()) return place;
         }
         return -1;

@@ -1,6 +1,8 @@
 // Reads Steam's key-value text: quoted or bare tokens, nested blocks in braces, // comments.
 #include "core/steam_library_folders.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -78,13 +80,6 @@ private:
     std::size_t at_ = 0;
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 bool IsNumber(std::string_view key) {
     return !key.empty() &&
            std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -120,9 +115,10 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdfText) {
         if (value.Kind != TokenKind::Text || IsCondition(value)) return folders;
         // "libraryfolders" { "1" "<path>" } in the older layout,
         // "libraryfolders" { "0" { "path" "<path>" ... } } in the current one.
-        const bool inList = !blocks.empty() && SameKey(blocks[0], "libraryfolders");
+        const bool inList = !blocks.empty() && SameIgnoringCase(blocks[0], "libraryfolders");
         const bool older = blocks.size() == 1 && IsNumber(key.Text);
-        const bool current = blocks.size() == 2 && IsNumber(blocks[1]) && SameKey(key.Text, "path");
+        const bool current =
+            blocks.size() == 2 && IsNumber(blocks[1]) && SameIgnoringCase(key.Text, "path");
         if (inList && (older || current)) {
             if (!value.Text.empty()) folders.push_back(std::move(value.Text));
         }
