@@ -278,9 +278,9 @@ void TForm2::ShowKeyBinds() {
 
 void TForm2::BitBtn2Click() {
     EnterScript(state_, choices_, windows_);
-    // The key just bound shows its new bind at once, also while the picker stays for more chat
-    // lines.
-    ShowKeyBinds();
+    // While the picker stays (chat lines, refusals, failures), the key just bound shows its new
+    // bind at once; a picker that a buy script closed is read anew when it is shown again.
+    if (isVisible()) ShowKeyBinds();
 }
 
 void TForm2::BitBtn1Click() {
