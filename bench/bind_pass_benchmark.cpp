@@ -1,7 +1,7 @@
 // The bind pass against the floor on the same bytes, the cost of many yes answers, and the peak
 // memory of a pass measured in a child process. "--tiny" runs each once on small files, only to
 // show that they still build and run.
-#include "core/line_rule.h"
+#include "core/file_changes/line_rule.h"
 
 #include "bench/benchmark_main.h"
 #include "bench/pass_fixture.h"

@@ -3,9 +3,9 @@
 // the bare search for their line breaks, and, where the windows are built, the whole refresh of
 // the picker's 83 keys. "--tiny" runs each once on
 // a small config.cfg, only to show that they still build and run.
-#include "core/file_operations.h"
-#include "core/key_binds_at_start.h"
-#include "core/key_table.h"
+#include "core/file_changes/file_operations.h"
+#include "core/game_reading/key_binds_at_start.h"
+#include "core/script/key_table.h"
 #include "core/system/file_system.h"
 
 #include "bench/benchmark_main.h"

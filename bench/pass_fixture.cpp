@@ -1,8 +1,8 @@
 // The shared pieces of the bind pass benchmarks; the floor uses the POSIX calls directly.
 #include "bench/pass_fixture.h"
 
-#include "core/alias_block.h"
-#include "core/bind_workflow.h"
+#include "core/file_changes/alias_block.h"
+#include "core/pass/bind_workflow.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,9 +2,9 @@
 // and shape, the pass itself as the key picker runs it, and the floor that no pass can beat.
 #pragma once
 
-#include "core/program_state.h"
-#include "core/user_choices.h"
-#include "core/window_side.h"
+#include "core/pass/program_state.h"
+#include "core/pass/user_choices.h"
+#include "core/pass/window_side.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 // Builds the main window's controls and runs its handlers.
 #include "ui/Unit1.h"
 
-#include "core/alias_block.h"
-#include "core/buy_command.h"
+#include "core/file_changes/alias_block.h"
+#include "core/script/buy_command.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/application_frame.h"

@@ -1,9 +1,9 @@
 // The main window: game folder, seven item slots, the two options and the ways on.
 #pragma once
 
-#include "core/program_state.h"
-#include "core/user_choices.h"
-#include "core/window_side.h"
+#include "core/pass/program_state.h"
+#include "core/pass/user_choices.h"
+#include "core/pass/window_side.h"
 #include "ui/clickable_label.h"
 #include "ui/shell_calls.h"
 #include "ui/stretched_picture.h"

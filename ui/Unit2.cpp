@@ -1,8 +1,8 @@
 // Builds the key picker's keyboard and controls and runs its handlers.
 #include "ui/Unit2.h"
 
-#include "core/bind_workflow.h"
-#include "core/key_binds_at_start.h"
+#include "core/game_reading/key_binds_at_start.h"
+#include "core/pass/bind_workflow.h"
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"

@@ -1,10 +1,10 @@
 // The key picker: an on-screen German keyboard, the current key, the bind mode and its button.
 #pragma once
 
-#include "core/key_table.h"
-#include "core/program_state.h"
-#include "core/user_choices.h"
-#include "core/window_side.h"
+#include "core/pass/program_state.h"
+#include "core/pass/user_choices.h"
+#include "core/pass/window_side.h"
+#include "core/script/key_table.h"
 #include "ui/radio_group.h"
 #include "ui/window_reference.h"
 

@@ -1,7 +1,7 @@
 // Start-up, the one state of a run, placing and swapping the three windows, ending the program.
 #pragma once
 
-#include "core/program_state.h"
+#include "core/pass/program_state.h"
 #include "ui/message_box_window_side.h"
 #include "ui/shell_calls.h"
 #include "ui/window_choices.h"

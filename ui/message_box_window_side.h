@@ -2,7 +2,7 @@
 // keeping the game folder of a pass that read config.cfg for the next start.
 #pragma once
 
-#include "core/window_side.h"
+#include "core/pass/window_side.h"
 
 namespace tastenwerk {
 

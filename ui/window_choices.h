@@ -1,7 +1,7 @@
 // The user's choices as the controls of the main window and the key picker hold them.
 #pragma once
 
-#include "core/user_choices.h"
+#include "core/pass/user_choices.h"
 
 namespace tastenwerk {
 

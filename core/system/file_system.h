@@ -2,7 +2,7 @@
 // system implements SystemFileSystem and GameFilePath in a file of its own beside this one.
 #pragma once
 
-#include "core/file_fault.h"
+#include "core/file_changes/file_fault.h"
 
 #include <cstddef>
 #include <cstdint>

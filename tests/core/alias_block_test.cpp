@@ -1,4 +1,4 @@
-#include "core/alias_block.h"
+#include "core/file_changes/alias_block.h"
 
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"

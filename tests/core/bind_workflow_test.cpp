@@ -1,7 +1,7 @@
-#include "core/bind_workflow.h"
+#include "core/pass/bind_workflow.h"
 
-#include "core/alias_block.h"
-#include "core/key_table.h"
+#include "core/file_changes/alias_block.h"
+#include "core/script/key_table.h"
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"

@@ -1,4 +1,4 @@
-#include "core/buy_command.h"
+#include "core/script/buy_command.h"
 
 #include "tests/core/fixed_choices.h"
 

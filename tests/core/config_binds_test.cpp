@@ -1,6 +1,6 @@
-#include "core/config_binds.h"
+#include "core/file_changes/config_binds.h"
 
-#include "core/file_operations.h"
+#include "core/file_changes/file_operations.h"
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"

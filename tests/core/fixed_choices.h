@@ -1,7 +1,7 @@
 // A UserChoices whose values a test sets directly, standing in for the windows' controls.
 #pragma once
 
-#include "core/user_choices.h"
+#include "core/pass/user_choices.h"
 
 #include <array>
 #include <string>

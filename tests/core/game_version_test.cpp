@@ -1,5 +1,5 @@
 // The game version as liblist.gam in a real game folder tells it.
-#include "core/game_version.h"
+#include "core/game_reading/game_version.h"
 
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/game_folder.h"

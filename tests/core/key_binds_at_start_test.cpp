@@ -1,9 +1,9 @@
 // What each key does at the next game start: the words for a bind, and the binds as the game's
 // start files leave them, read from real files in a temporary game folder.
-#include "core/key_binds_at_start.h"
+#include "core/game_reading/key_binds_at_start.h"
 
-#include "core/buy_command.h"
-#include "core/key_table.h"
+#include "core/script/buy_command.h"
+#include "core/script/key_table.h"
 #include "tests/core/game_folder.h"
 
 #include <filesystem>

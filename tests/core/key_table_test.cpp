@@ -1,4 +1,4 @@
-#include "core/key_table.h"
+#include "core/script/key_table.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
-#include "core/later_binds.h"
+#include "core/game_reading/later_binds.h"
 
-#include "core/file_operations.h"
-#include "core/game_commands.h"
-#include "core/game_start_files.h"
+#include "core/file_changes/file_operations.h"
+#include "core/game_reading/game_commands.h"
+#include "core/game_reading/game_start_files.h"
 #include "core/system/file_system.h"
 #include "tests/core/game_folder.h"
 

@@ -1,4 +1,4 @@
-#include "core/line_rule.h"
+#include "core/file_changes/line_rule.h"
 
 #include <gtest/gtest.h>
 #include <string>

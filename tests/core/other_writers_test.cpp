@@ -1,7 +1,7 @@
 // Passes while other programs write config.cfg: the game, an editor, a second copy of this
 // program. Nothing they wrote between the load and the replacement is lost.
-#include "core/bind_workflow.h"
-#include "core/key_table.h"
+#include "core/pass/bind_workflow.h"
+#include "core/script/key_table.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"

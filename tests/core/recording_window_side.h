@@ -2,8 +2,8 @@
 // questions from a list, as the user would have.
 #pragma once
 
-#include "core/operation_result.h"
-#include "core/window_side.h"
+#include "core/file_changes/operation_result.h"
+#include "core/pass/window_side.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/windows1252.h"
+#include "core/script/windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What a screen reader finds in the three windows: every control that takes the focus has a
 // name, the hints are the descriptions, a key describes what it does at the next game start, and
 // a blank key says that it chooses no key.
-#include "core/key_table.h"
+#include "core/script/key_table.h"
 #include "tests/ui/running_program.h"
 
 #include <QAccessible>

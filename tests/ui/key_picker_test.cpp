@@ -1,6 +1,6 @@
 // The key picker: its keyboard and controls, choosing keys, the current-key display, the mode
 // switch and the keyboard rules.
-#include "core/key_table.h"
+#include "core/script/key_table.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 

@@ -1,6 +1,6 @@
 // The key picker's tool tips and accessible descriptions: what each key does at the next game
 // start, read from a temporary game folder whenever the picker is shown and after every pass.
-#include "core/key_table.h"
+#include "core/script/key_table.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 

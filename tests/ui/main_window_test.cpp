@@ -1,6 +1,6 @@
 // The main window: its controls, the slot rule, the silencer option, the folder dialog, the
 // links, and the choices it hands the core.
-#include "core/buy_command.h"
+#include "core/script/buy_command.h"
 #include "tests/ui/running_program.h"
 #include "ui/game_folder_memory.h"
 #include "ui/link_addresses.h"

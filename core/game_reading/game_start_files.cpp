@@ -1,0 +1,131 @@
+// Follows the exec lines of the game's start files.
+#include "core/game_reading/game_start_files.h"
+
+#include "core/file_changes/file_operations.h"
+#include "core/file_changes/folder_lock.h"
+#include "core/game_reading/ascii_case.h"
+#include "core/game_reading/game_commands.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tastenwerk {
+namespace {
+
+// The parts of a name below cstrike/, with "." and ".." worked out; nothing when the name
+// leaves cstrike/ or names no file there.
+std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
+    if (name.find(':') != std::string_view::npos) return std::nullopt;  // a drive or a stream
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at <= name.size()) {
+        const std::size_t stop = std::min(name.find_first_of("/\\", at), name.size());
+        const std::string_view part = name.substr(at, stop - at);
+        if (part == "..") {
+            if (parts.empty()) return std::nullopt;
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.emplace_back(part);
+        }
+        at = stop + 1;
+    }
+    if (parts.empty()) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
+                                        std::string_view name) {
+    const std::optional<std::vector<std::string>> parts = PartsInside(name);
+    if (!parts) return std::nullopt;
+    std::string found;  // the folders found so far below cstrike/, each followed by '/'
+    std::vector<std::string> names;
+    for (const std::string& part : *parts) {
+        if (files.ListFolder(GameFilePath(gameFolder, found), names)) return std::nullopt;
+        std::string spelt;
+        if (std::find(names.begin(), names.end(), part) != names.end()) {
+            spelt = part;
+        } else {
+            const std::string lower = AsciiLowered(part);
+            int matches = 0;
+            for (const std::string& candidate : names) {
+                if (AsciiLowered(candidate) != lower) continue;
+                spelt = candidate;
+                ++matches;
+            }
+            if (matches != 1) return std::nullopt;
+        }
+        found += spelt;
+        found += '/';
+    }
+    found.pop_back();
+    if (!files.Exists(GameFilePath(gameFolder, found))) return std::nullopt;
+    return found;
+}
+
+namespace start_files {
+
+const StartFile* StartFileReader::Begin(std::string_view name) {
+    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    if (!found || !seen_.insert(AsciiLowered(*found)).second) return nullptr;
+    const std::string path = GameFilePath(gameFolder_, *found);
+    ReadResult read = ReadWholeFile(files_, path);
+    if (!read.Opened || read.TooLarge || read.Fault) return nullptr;
+    Files.push_back({*found, path, std::move(read.Content)});
+    return &Files.back();
+}
+
+bool StartFileReader::Stream(std::string_view name,
+                             const std::function<void(const StartFile&, std::string_view)>& lines) {
+    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    if (!found || !seen_.insert(AsciiLowered(*found)).second) return false;
+    const std::string path = GameFilePath(gameFolder_, *found);
+    Files.push_back({*found, path, {}});
+    const StartFile& file = Files.back();
+    // The part of a line that a piece leaves open, completed by the next piece.
+    std::string open;
+    bool ended = false;  // at a NUL, where the game stops reading
+    const ReadResult read = ReadFileInPieces(
+        files_, path, [](std::uint64_t) {},
+        [&](std::string_view piece) {
+            if (ended) return;
+            const std::string_view read = TextTheGameReads(piece);
+            ended = read.size() != piece.size();
+            piece = read;
+            const std::size_t last = piece.rfind('\n');
+            if (last == std::string_view::npos) {
+                open += piece;
+                return;
+            }
+            std::size_t whole = 0;  // where the piece's own whole lines begin
+            if (!open.empty()) {
+                whole = piece.find('\n') + 1;
+                open += piece.substr(0, whole);
+                lines(file, open);
+                open.clear();
+            }
+            if (last + 1 > whole) lines(file, piece.substr(whole, last + 1 - whole));
+            open.assign(piece.substr(last + 1));
+        });
+    if (!read.Opened) {
+        Files.pop_back();  // nothing of it ran
+        return false;
+    }
+    if (!open.empty()) lines(file, open);
+    return true;
+}
+
+void WhileStartFilesLocked(FileSystem& files, const std::string& gameFolder,
+                           const std::function<void()>& walk) {
+    static_cast<void>(WhileFolderLockedForReading(files, GameFilePath(gameFolder, "config.cfg"),
+                                                  [&]() -> OperationResult {
+                                                      walk();
+                                                      return std::nullopt;
+                                                  }));
+}
+
+}  // namespace start_files
+
+}  // namespace tastenwerk

@@ -1,0 +1,205 @@
+// One pass of "Script eintragen lassen": checks, replace questions, command, files, messages.
+#include "core/pass/bind_workflow.h"
+
+#include "core/file_changes/alias_block.h"
+#include "core/file_changes/config_binds.h"
+#include "core/file_changes/file_operations.h"
+#include "core/game_reading/game_version.h"
+#include "core/game_reading/later_binds.h"
+#include "core/script/buy_command.h"
+#include "core/script/windows1252.h"
+#include "core/system/running_game.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tastenwerk {
+namespace {
+
+constexpr std::string_view kNoKey =
+    "Klicke bitte zuerst die Taste an, auf die du das Script legen willst! Danke.";
+constexpr std::string_view kNoChatText = "Auf welche Taste willst du denn den Bind legen?";
+constexpr std::string_view kReplaceQuestion = "Bind schon vorhanden! Willst du ersetzen lassen?";
+constexpr std::string_view kChatBreaksOut =
+    "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten.";
+constexpr std::string_view kChatUnknownCharacters =
+    "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt.";
+constexpr std::string_view kChatControlCharacters =
+    "Der Spruch darf keine Steuerzeichen enthalten.";
+constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen.";
+constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
+constexpr std::string_view kItemsFromVersion16 =
+    "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
+constexpr std::string_view kGameRuns =
+    "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+    "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren.";
+
+// The chat command in the game's 8-bit text, or the refusal to show instead: only a text that
+// the game says as typed may be bound. A double quote would end the bind's quoted command, a
+// semicolon or a line break would start a console command of its own; any other control
+// character would reach config.cfg, where a NUL ends the game's reading of the file; a text
+// of blanks says nothing, one that begins with // is taken for a comment, and a bind line
+// longer than the game's console line is cut off.
+struct ChatCommand {
+    std::string Command;
+    std::string_view Refusal;
+};
+
+ChatCommand MakeChatCommand(const UserChoices& choices, std::string_view key) {
+    const std::string text = choices.ChatText();
+    const std::size_t said = text.find_first_not_of(' ');
+    if (said == std::string::npos) return {{}, kNoChatText};
+    if (text.find_first_of("\";\r\n") != std::string::npos) return {{}, kChatBreaksOut};
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {{}, kChatControlCharacters};
+    if (text.compare(said, 2, "//") == 0) return {{}, kChatComment};
+    const std::optional<std::string> encoded = Utf8ToWindows1252(text);
+    if (!encoded) return {{}, kChatUnknownCharacters};
+    std::string command = (choices.TeamOnly() ? "say_team " : "say ") + *encoded;
+    if (BindLine(key, command).size() + 1 > kGameLineLimit) return {{}, kChatTooLong};
+    return {std::move(command), {}};
+}
+
+// Empties Command and builds it afresh from the choices of this moment. False, after showing
+// the refusal, when the chat text cannot be bound.
+bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+                  bool chatLine, GameVersion version) {
+    state.Command.clear();
+    if (!chatLine) {
+        BuildBuyCommand(state, choices, version);
+        return true;
+    }
+    ChatCommand chat = MakeChatCommand(choices, state.BoundKey);
+    if (!chat.Refusal.empty()) {
+        windows.ShowInformation(std::string(chat.Refusal));
+        return false;
+    }
+    state.Command = std::move(chat.Command);
+    return true;
+}
+
+// Before a bind of a later file is taken out: that file, autoexec.cfg for the aliases that the
+// new bind calls, and config.cfg for the new bind can all be changed now, and the game reads
+// each to its end; they are checked in the order the pass changes them, and the first that
+// cannot be changed gives the failure, with nothing changed yet.
+OperationResult CheckLaterBindStep(const ProgramState& state, const UserChoices& choices,
+                                   FileSystem& files, const StartFile& later) {
+    if (!GameReadsToEnd(later.Content)) return NotReadableToEnd(later.Path);
+    if (FileStatus fault = CheckCanChange(files, later.Path, false)) return FailureOf(*fault);
+    if (OperationResult failure = CheckAliasBlockCanBeWritten(state, choices, files))
+        return failure;
+    if (FileStatus fault =
+            CheckCanChange(files, GameFilePath(choices.GameFolder(), "config.cfg"), false))
+        return FailureOf(*fault);
+    return std::nullopt;
+}
+
+// Asks about every bind of the key in the files that the game runs after config.cfg's binds, in
+// the order the game runs them, so that no such bind overrides the new one; each one answered
+// yes is taken out. False in `allTaken` after the first no: the key keeps a bind that wins, so
+// nothing more is asked or written.
+OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& choices,
+                                  FileSystem& files, WindowSide& windows, bool& allTaken) {
+    allTaken = true;
+    LaterBinds later = FindLaterBinds(files, choices.GameFolder(), state.BoundKey);
+    for (StartFile* file : later.Order) {
+        // A file runs from its top, and each earlier bind of it was answered yes and has gone:
+        // the next one is the first left in the file as it is now.
+        const std::optional<GameCommand> bind = FirstBindOfKey(file->Content, state.BoundKey);
+        if (!bind) continue;  // changed meanwhile by another program
+        if (!windows.AskReplace(std::string(kReplaceQuestion))) {
+            allTaken = false;
+            return std::nullopt;
+        }
+        if (OperationResult failure = CheckLaterBindStep(state, choices, files, *file))
+            return failure;
+        std::string now;
+        if (OperationResult failure = RemoveCommand(files, file->Path, file->Content, *bind, now))
+            return failure;
+        file->Content = std::move(now);
+    }
+    return std::nullopt;
+}
+
+// The pass up to the swap back; a failure ends it at once.
+OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+                        FileSystem& files) {
+    if (choices.KeyLabel().empty()) {
+        windows.ShowInformation(std::string(kNoKey));
+        return std::nullopt;
+    }
+    const bool chatLine = choices.BindMode() != 0;
+    // A chat text that cannot be bound is refused before anything is read or changed.
+    if (chatLine) {
+        if (std::string_view refusal = MakeChatCommand(choices, state.BoundKey).Refusal;
+            !refusal.empty()) {
+            windows.ShowInformation(std::string(refusal));
+            return std::nullopt;
+        }
+    }
+    // The game writes config.cfg anew when it ends, from what it holds: a bind written while it
+    // runs from this folder would be lost, so nothing is read or written until it has ended.
+    if (GameRunsFromFolder(choices.GameFolder())) {
+        windows.ShowInformation(std::string(kGameRuns));
+        return std::nullopt;
+    }
+    // Read once, so that every buy command of the pass buys the same way; a chat line does not
+    // depend on it.
+    const GameVersion version =
+        chatLine ? GameVersion::V1_3 : ReadGameVersion(files, choices.GameFolder());
+    // The older buy menus have no place for these items: such a script is refused.
+    if (!chatLine && version != GameVersion::V1_6 && ChoosesItemFromVersion16(choices)) {
+        windows.ShowInformation(std::string(kItemsFromVersion16));
+        return std::nullopt;
+    }
+    state.Command.clear();
+    state.BindFound = false;
+    if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
+    windows.ConfigRead(choices.GameFolder());
+    bool allTaken = true;
+    if (OperationResult failure = TakeOutLaterBinds(state, choices, files, windows, allTaken))
+        return failure;
+    if (!allTaken) {
+        if (!chatLine) windows.ReturnToMainWindow();
+        return std::nullopt;
+    }
+
+    ConfigEdits edits;
+    for (std::int32_t n = 1; n <= state.ConfigLineCount; ++n) {
+        if (!LineHasBindFor(state.ConfigLines[static_cast<std::size_t>(n - 1)], state.BoundKey))
+            continue;
+        if (windows.AskReplace(std::string(kReplaceQuestion))) {
+            state.SkipLine = n;
+            if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
+            if (OperationResult failure = ReplaceBindLine(state, edits, choices, files, windows))
+                return failure;
+        }
+        state.BindFound = true;
+    }
+    if (!state.BindFound) {
+        if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
+        if (OperationResult failure = AppendBindLine(state, choices, files, windows))
+            return failure;
+    }
+    if (!chatLine) windows.ReturnToMainWindow();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void EnterScript(ProgramState& state, const UserChoices& choices, WindowSide& windows,
+                 FileSystem& files) {
+    if (OperationResult failure = RunPass(state, choices, windows, files)) {
+        windows.ShowFailure(WithClosingPeriod(failure->Text));
+        return;
+    }
+    windows.ClearFitSilencer();
+}
+
+void EnterScript(ProgramState& state, const UserChoices& choices, WindowSide& windows) {
+    SystemFileSystem files;
+    EnterScript(state, choices, windows, files);
+}
+
+}  // namespace tastenwerk
