@@ -54,6 +54,12 @@ TEST_F(RunningGameTest, CountsOnlyTheGamesProgramRunningFromTheFolder) {
          "C:\\Spiele\\Half-Life\\HL.EXE", true},
         {"hl.exe by a Unix path working in the folder", Place::Elsewhere, "wine-preloader",
          Place::GameFolder, "/home/spieler/Half-Life/hl.exe", true},
+        // What wine 8 shows of a Windows program started from its folder: its loader as the
+        // program, the path as typed as the first word, the folder as the working folder.
+        {"wine64 with hl.exe working in the folder", Place::Elsewhere, "wine64", Place::GameFolder,
+         "Z:\\Spiele\\Half-Life\\HL.EXE", true},
+        {"a program of no compatibility layer naming hl.exe", Place::Elsewhere, "hl_starter",
+         Place::GameFolder, "C:\\Spiele\\Half-Life\\hl.exe", false},
         {"hl.exe in the folder working elsewhere", Place::GameFolder, "hl.exe", Place::Elsewhere,
          "", false},
         {"another .exe working in the folder", Place::Elsewhere, "hl.exe", Place::GameFolder,
