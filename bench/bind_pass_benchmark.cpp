@@ -1,7 +1,11 @@
-// The bind pass against the floor on the same bytes, the cost of many yes answers, and the peak
-// memory of a pass measured in a child process. "--tiny" runs each once on small files, only to
-// show that they still build and run.
+// The bind pass against the floors on the same bytes, the look through the running processes
+// against its own floor, the cost of many yes answers, and the peak memory of a pass measured in a
+// child process. "--tiny" runs each once on small files, only to show that they still build and
+// run.
+#include "core/file_changes/config_line_store.h"
+#include "core/file_changes/file_operations.h"
 #include "core/file_changes/line_rule.h"
+#include "core/system/running_game.h"
 
 #include "bench/benchmark_main.h"
 #include "bench/pass_fixture.h"
@@ -33,6 +37,12 @@ double TimedFloor(const std::string& path, bool durable = false) {
     return Seconds(start);
 }
 
+double TimedPassFloor(const std::string& folder) {
+    const Clock::time_point start = Clock::now();
+    if (!RunPassFloor(folder)) throw std::runtime_error("the pass floor failed in " + folder);
+    return Seconds(start);
+}
+
 double TimedPass(ProgramState& state, const std::string& folder, int expectedQuestions) {
     int questions = 0;
     const Clock::time_point start = Clock::now();
@@ -43,19 +53,24 @@ double TimedPass(ProgramState& state, const std::string& folder, int expectedQue
     return seconds;
 }
 
-// What the line store alone costs a first pass: a fresh store filled with the lines of
-// `content`, already in memory, one string each, the way a load fills it. The store is let go
-// outside the time.
+// What the line store alone costs a first pass: a fresh store filled with `content`, already in
+// memory, in the pieces a load reads, the way a load fills it. The store is let go outside the
+// time.
 double TimedStoreFill(const std::string& content) {
-    std::vector<std::string> store;
+    ConfigLineStore store;
     const Clock::time_point start = Clock::now();
-    store.reserve(CountLines(content));
-    LineSplitter splitter;
-    const auto take = [&store](std::string_view line) { store.emplace_back(line); };
-    splitter.Feed(content, take);
-    splitter.Finish(take);
+    ConfigLineStore::Filler filler;
+    filler.ReserveBytes(content.size());
+    for (std::size_t at = 0; at < content.size(); at += kPieceSize) {
+        const std::string_view piece = std::string_view(content).substr(at, kPieceSize);
+        filler.Feed(piece);
+        // Room for the lines as a load judges it from its first piece, with a quarter to spare.
+        if (at == 0)
+            filler.ReserveLines(filler.LineCount() * content.size() / piece.size() * 5 / 4);
+    }
+    filler.FinishInto(store);
     const double seconds = Seconds(start);
-    benchmark::DoNotOptimize(store.data());
+    benchmark::DoNotOptimize(store.size());
     return seconds;
 }
 
@@ -67,7 +82,7 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     const std::string content = MakeConfig(lines, 1);
     BenchGameFolder game;
-    double pass = 0, floor = 0, durable = 0, fill = 0;
+    double pass = 0, floor = 0, durable = 0, whole = 0, fill = 0;
     bool passFirst = false;
     ProgramState kept;
     if (later) {
@@ -87,6 +102,8 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
                 floor += TimedFloor(game.ConfigPath());
                 game.WriteConfig(content);
                 durable += TimedFloor(game.ConfigPath(), true);
+                game.WriteConfig(content);
+                whole += TimedPassFloor(game.Folder());
                 if (!later) fill += TimedStoreFill(content);
             }
         }
@@ -97,12 +114,43 @@ void PassAgainstFloor(benchmark::State& state, bool later) {
     state.counters["ratio"] = pass / floor;
     state.counters["durable_floor_ms"] = durable / n * 1e3;
     state.counters["ratio_to_durable"] = pass / durable;
+    state.counters["pass_floor_ms"] = whole / n * 1e3;
+    state.counters["ratio_to_pass_floor"] = pass / whole;
     if (!later) {
         state.counters["store_fill_ms"] = fill / n * 1e3;
         state.counters["store_fill_to_floor"] = fill / floor;
     }
     state.counters["pass_ns_per_line"] = pass / n / static_cast<double>(lines) * 1e9;
     state.counters["bytes"] = static_cast<double>(content.size());
+}
+
+// The look through the running processes for the game against its floor, listing them and
+// reading each one's program link, taking turns as above. The folder runs no game, so every
+// process is looked at.
+void ProcessScanAgainstFloor(benchmark::State& state) {
+    BenchGameFolder game;
+    double scan = 0, floor = 0;
+    bool scanFirst = false;
+    for (auto _ : state) {
+        scanFirst = !scanFirst;
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == scanFirst) {
+                if (GameRunsFromFolder(game.Folder()))
+                    throw std::runtime_error("a game runs from " + game.Folder());
+                const double seconds = Seconds(start);
+                scan += seconds;
+                state.SetIterationTime(seconds);
+            } else {
+                if (!ListProcessesFloor()) throw std::runtime_error("cannot list /proc");
+                floor += Seconds(start);
+            }
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["scan_ms"] = scan / n * 1e3;
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["ratio"] = scan / floor;
 }
 
 // k binds of the chosen key, all answered yes: k rewrites against k times one floor.
@@ -189,6 +237,9 @@ void Register(bool tiny) {
              tiny ? std::vector<long>{100} : std::vector<long>{1000, 10000, 100000, 1000000})
             pass->Arg(lines);
     }
+
+    auto* scan = benchmark::RegisterBenchmark("ProcessScanAgainstFloor", ProcessScanAgainstFloor);
+    shape(scan, 5);
 
     const long yesLines = tiny ? 100 : 100000;
     for (long k : tiny ? std::vector<long>{1, 3} : std::vector<long>{1, 10, 100, 1000}) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
@@ -158,6 +159,31 @@ bool RunFloor(const std::string& path, bool durable) {
     const bool wrote = ::write(append, kLine, sizeof kLine - 1) == sizeof kLine - 1;
     const bool flushed = !durable || ::fsync(append) == 0;
     return ::close(append) == 0 && wrote && flushed;
+}
+
+bool ListProcessesFloor() {
+    DIR* const processes = ::opendir("/proc");
+    if (processes == nullptr) return false;
+    char path[300];
+    char target[4096];
+    while (const dirent* const entry = ::readdir(processes)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+        std::snprintf(path, sizeof path, "/proc/%s/exe", entry->d_name);
+        // Another user's process, a kernel thread or one just gone has no link to read: the
+        // failed read is what it costs.
+        static_cast<void>(::readlink(path, target, sizeof target));
+    }
+    return ::closedir(processes) == 0;
+}
+
+bool RunPassFloor(const std::string& folder) {
+    if (!ListProcessesFloor()) return false;
+    for (const char* name : {"userconfig.cfg", "autoexec.cfg"}) {
+        const std::string path = folder + "/cstrike/" + name;
+        std::string content;
+        if (!ReadAll(path, content) && errno != ENOENT) return false;
+    }
+    return RunFloor(folder + "/cstrike/config.cfg", true);
 }
 
 }  // namespace tastenwerk::bench

@@ -85,4 +85,14 @@ std::string RunPass(ProgramState& state, const std::string& folder, int* questio
 // the appended line before it ends. Returns false when a call failed.
 bool RunFloor(const std::string& path, bool durable = false);
 
+// The least a look through the running processes must do: list them in /proc and read each
+// one's program link once. Returns false when /proc cannot be listed.
+bool ListProcessesFloor();
+
+// The floor of a whole pass in the game folder `folder`: the durable floor on its config.cfg,
+// the look through the processes, and userconfig.cfg and autoexec.cfg read once each (open,
+// read whole, close; a missing file costs its failed open, as it does a pass). Returns false
+// when a call that must succeed failed.
+bool RunPassFloor(const std::string& folder);
+
 }  // namespace tastenwerk::bench

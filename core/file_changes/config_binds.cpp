@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,7 @@ std::string ConfigPath(const UserChoices& choices) {
 // How many lines a file of `size` bytes is likely to hold, judged from its first piece, with
 // some room to spare: reserving them at once keeps the store from being moved while it grows.
 // Room that is never used costs address space only. Never more than `size` (each line takes a
-// byte at least), nor more than `most`, what the store can hold.
+// byte at least), nor more than `most`, the most lines a load can count.
 std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, std::uint64_t size,
                               std::size_t most) {
     if (pieceBytes == 0 || size <= pieceBytes) return piecesLines;
@@ -167,43 +169,40 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
     const std::string path = ConfigPath(choices);
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            // The lines go straight from each piece read into the store: entries an earlier
-            // load made are reused, new ones are added behind them, and entries above the new
-            // count keep what an earlier, longer load left there.
-            std::vector<std::string>& store = state.ConfigLines;
-            std::size_t count = 0;
-            const auto take = [&store, &count](std::string_view line) {
-                if (count < store.size())
-                    store[count].assign(line);
-                else
-                    store.emplace_back(line);
-                ++count;
-            };
+            // The pieces go straight into the store's one buffer, cut into lines on the way;
+            // the store takes them once the whole file has been read.
+            ConfigLineStore::Filler filler;
             std::uint64_t size = 0;
             bool first = true;
             bool readable = true;  // by the game, to the end
-            LineSplitter splitter;
             const ReadResult read = ReadFileInPieces(
-                files, path, [&size](std::uint64_t bytes) { size = bytes; },
+                files, path,
+                [&](std::uint64_t bytes) {
+                    size = bytes;
+                    filler.ReserveBytes(
+                        static_cast<std::size_t>(std::min<std::uint64_t>(bytes, SIZE_MAX)));
+                },
                 [&](std::string_view piece) {
                     // A byte order mark is whole in the first piece, which is a file's first
                     // 120 KiB or all of it.
                     readable = readable &&
                                (first ? GameReadsToEnd(piece)
                                       : std::memchr(piece.data(), '\0', piece.size()) == nullptr);
+                    filler.Feed(piece);
                     if (first) {
                         first = false;
-                        store.reserve(ExpectedLineCount(CountLines(piece), piece.size(), size,
-                                                        store.max_size()));
+                        filler.ReserveLines(ExpectedLineCount(
+                            filler.LineCount(), piece.size(), size,
+                            static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
                     }
-                    splitter.Feed(piece, take);
                 });
             if (!read.Opened) return CannotOpen(path);
             if (read.TooLarge) return TooLargeToRead(path);
             if (read.Fault) return FailureOf(*read.Fault);
             // The new bind would stand where the game never reads it.
             if (!readable) return NotReadableToEnd(path);
-            splitter.Finish(take);
+            const std::size_t count = filler.LineCount();
+            filler.FinishInto(state.ConfigLines);
             state.ConfigLineCount = static_cast<std::int32_t>(count);
             return std::nullopt;
         });

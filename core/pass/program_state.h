@@ -1,9 +1,10 @@
 // The state of one run of the program, owned by the application frame and passed to the core.
 #pragma once
 
+#include "core/file_changes/config_line_store.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace tastenwerk {
 
@@ -17,7 +18,7 @@ struct ProgramState {
     std::int32_t SkipLine = 0;
     // Line n of config.cfg is ConfigLines[n - 1], as raw bytes without the line break. A load of
     // fewer lines than the one before leaves the entries above the new count as they were.
-    std::vector<std::string> ConfigLines;
+    ConfigLineStore ConfigLines;
     std::int32_t ConfigLineCount = 0;
     // The alias block is known to be in autoexec.cfg; only ever goes from false to true.
     bool AliasesPresent = false;
