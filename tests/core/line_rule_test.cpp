@@ -1,5 +1,7 @@
 #include "core/file_changes/line_rule.h"
 
+#include "core/file_changes/config_line_store.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +61,39 @@ TEST(LineRule, PiecesCutAnywhereGiveTheSameLines) {
     for (std::string_view piece : {"ab\r", "", "\ncd\r", "\r\n"}) splitter.Feed(piece, take);
     splitter.Finish(take);
     EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", ""}));
+}
+
+// The first `count` entries of `store`.
+std::vector<std::string> Entries(const ConfigLineStore& store, std::size_t count) {
+    std::vector<std::string> lines;
+    for (std::size_t n = 0; n < count; ++n) lines.emplace_back(store[n]);
+    return lines;
+}
+
+// The line store cuts by the same rule, wherever the pieces of a load end.
+TEST(LineRule, TheLineStoreCutsPiecesAsTheSplitterDoes) {
+    for (const Case& c : kCases) {
+        for (std::size_t size = 1; size <= c.content.size() + 1; ++size) {
+            ConfigLineStore store;
+            ConfigLineStore::Filler filler;
+            for (std::size_t at = 0; at < c.content.size(); at += size)
+                filler.Feed(std::string_view(c.content).substr(at, size));
+            ASSERT_EQ(filler.LineCount(), c.lines.size()) << c.content << " in " << size;
+            filler.FinishInto(store);
+            EXPECT_EQ(Entries(store, store.size()), c.lines) << c.content << " in " << size;
+        }
+    }
+}
+
+// A shorter load replaces the first entries; those above its lines keep their text.
+TEST(LineRule, TheLineStoreKeepsEntriesAboveAShorterLoad) {
+    ConfigLineStore store;
+    for (std::string_view content : {"1\r\n2\r\n3\r\n4\r\n5", "x\ry", "", "neu\n"}) {
+        ConfigLineStore::Filler filler;
+        filler.Feed(content);
+        filler.FinishInto(store);
+    }
+    EXPECT_EQ(Entries(store, store.size()), (std::vector<std::string>{"neu", "y", "3", "4", "5"}));
 }
 
 // Whether `content`, fed in pieces of `size` bytes, holds exactly `lines`; a match also hands
