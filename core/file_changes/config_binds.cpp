@@ -2,9 +2,9 @@
 #include "core/file_changes/config_binds.h"
 
 #include "core/file_changes/alias_block.h"
+#include "core/file_changes/command_removal.h"
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
-#include "core/file_changes/line_removal.h"
 #include "core/file_changes/line_rule.h"
 #include "core/file_changes/whole_file_read.h"
 #include "core/game_reading/game_commands.h"
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tastenwerk {
@@ -39,108 +40,55 @@ std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, s
         std::min({expected, static_cast<double>(size), static_cast<double>(most)}));
 }
 
-// Collects lines, each ending with CR LF, and writes them in pieces of about kPieceSize bytes.
-// A line too long for a piece is written on its own.
-class PieceWriter {
-public:
-    PieceWriter(FileSystem& files, FileHandle handle)
-        : files_(files), handle_(handle), piece_(new char[kPieceSize]) {}
-    void Add(std::string_view line) {
-        if (fault_) return;
-        const std::size_t size = line.size() + kLineBreak.size();
-        if (used_ + size > kPieceSize) {
-            WritePiece();
-            if (size > kPieceSize) {
-                if (!fault_) fault_ = files_.Write(handle_, line.data(), line.size());
-                if (!fault_) fault_ = files_.Write(handle_, kLineBreak.data(), kLineBreak.size());
-                wrote_ = true;
-                return;
+// The line of `content` whose text is `text`, nearest to line `place` (counted from 0; the earlier
+// of two as near), by the byte where it begins; never the one that begins at `except`.
+std::optional<std::size_t> NearestLine(std::string_view content, std::string_view text,
+                                       std::size_t place, std::optional<std::size_t> except) {
+    std::optional<std::size_t> best;
+    std::size_t bestDistance = 0;
+    const char* const begin = content.data();
+    const char* const end = begin + content.size();
+    const char* p = begin;
+    for (std::size_t line = 0; p != end; ++line) {
+        const char* const stop = LineSplitter::FindBreak(p, end);
+        const auto start = static_cast<std::size_t>(p - begin);
+        if (static_cast<std::size_t>(stop - p) == text.size() &&
+            std::memcmp(p, text.data(), text.size()) == 0 && start != except) {
+            const std::size_t distance = line < place ? place - line : line - place;
+            if (!best || distance < bestDistance) {
+                best = start;
+                bestDistance = distance;
             }
+            if (line >= place) break;  // later ones are farther
         }
-        char* at = piece_.get() + used_;
-        std::memcpy(at, line.data(), line.size());
-        std::memcpy(at + line.size(), kLineBreak.data(), kLineBreak.size());
-        used_ += size;
+        if (stop == end) break;
+        p = stop + 1;
+        if (*stop == '\r' && p != end && *p == '\n') ++p;
     }
-    // Writes what is left; the first failure of all the writes.
-    FileStatus Finish() {
-        if (!fault_ && (used_ != 0 || !wrote_)) WritePiece();
-        return fault_;
-    }
-
-private:
-    void WritePiece() {
-        if (!fault_) fault_ = files_.Write(handle_, piece_.get(), used_);
-        wrote_ = true;
-        used_ = 0;
-    }
-
-    FileSystem& files_;
-    FileHandle handle_;
-    std::unique_ptr<char[]> piece_;
-    std::size_t used_ = 0;
-    FileStatus fault_;
-    bool wrote_ = false;
-};
-
-// Writes the lines of `content` that are not in `removed` (ascending line numbers, counted
-// from 0), then `last` unless it is empty.
-FileStatus WriteLinesWithout(FileSystem& files, FileHandle handle, std::string_view content,
-                             const std::vector<std::size_t>& removed, std::string_view last) {
-    PieceWriter writer(files, handle);
-    std::size_t n = 0;
-    auto next = removed.begin();
-    LineSplitter splitter;
-    const auto take = [&](std::string_view line) {
-        if (next != removed.end() && *next == n)
-            ++next;
-        else
-            writer.Add(line);
-        ++n;
-    };
-    splitter.Feed(content, take);
-    splitter.Finish(take);
-    if (!last.empty()) writer.Add(last);
-    return writer.Finish();
+    return best;
 }
 
-// The lines of config.cfg as this pass left it, when nobody else has changed it since: the
-// loaded lines without those the pass took out, then the pass's own bind line.
-class LinesAsLeft {
-public:
-    LinesAsLeft(const ProgramState& state, const ConfigEdits& edits)
-        : state_(state), edits_(edits) {}
-    // The next line; false when there is none left.
-    bool Next(std::string_view& line) {
-        const auto count = static_cast<std::size_t>(std::max(state_.ConfigLineCount, 0));
-        while (loaded_ < count) {
-            if (taken_ < edits_.TakenLines.size() && edits_.TakenLines[taken_] == loaded_) {
-                ++taken_;
-                ++loaded_;
-                continue;
-            }
-            last_ = loaded_;
-            line = state_.ConfigLines[loaded_++];
-            return true;
-        }
-        if (ownDone_ || edits_.OwnBindLine.empty()) return false;
-        ownDone_ = true;
-        last_ = kOwn;
-        line = edits_.OwnBindLine;
-        return true;
-    }
-    // The index into ConfigLines of the line Next gave last; kOwn for the own bind line.
-    std::size_t Last() const { return last_; }
-    static constexpr std::size_t kOwn = static_cast<std::size_t>(-1);
+// The bytes that taking out the command that begins at byte `at` of `content` removes, when one
+// of the game's commands begins there, with its first word.
+std::optional<ByteRange> CutOfCommandAt(std::string_view content, std::size_t at) {
+    const ByteRange line = GameLineAround(content, at);
+    std::optional<ByteRange> cut;
+    const auto take = [&](const GameCommand& each, std::string_view bytes) {
+        const std::optional<std::size_t> first = FirstWordAt(bytes);
+        if (cut || !first || line.Start + each.Start + *first != at) return;
+        cut = CommandCut(content, GameCommand{line.Start + each.Start, line.Start + each.End, 0});
+    };
+    ForEachGameCommand(content.substr(line.Start, line.End - line.Start), take);
+    return cut;
+}
 
-private:
-    const ProgramState& state_;
-    const ConfigEdits& edits_;
-    std::size_t loaded_ = 0;
-    std::size_t taken_ = 0;
-    std::size_t last_ = kOwn;
-    bool ownDone_ = false;
-};
+// What goes after `content` so that a line appended to it begins a line of its own: nothing
+// after an LF or in an empty file, an LF after a lone CR (a blank to the game), else CR LF.
+std::string_view BreakBeforeAppended(std::string_view content) {
+    if (content.empty() || content.back() == '\n') return {};
+    if (content.back() == '\r') return "\n";
+    return kLineBreak;
+}
 
 }  // namespace
 
@@ -209,6 +157,29 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
     });
 }
 
+bool LoadedLineBeginsCommand(const ProgramState& state, std::size_t index) {
+    const auto joinedToPrevious = [&state](std::size_t line) {
+        return line > 0 && state.ConfigLines.LoneCrAfter(line - 1);
+    };
+    if (!joinedToPrevious(index)) return true;
+    // The game's line that holds it, from its first loaded line on, joined with the lone CRs.
+    std::size_t first = index;
+    while (joinedToPrevious(first)) --first;
+    std::string text;
+    for (std::size_t line = first; line < index; ++line) {
+        text += state.ConfigLines[line];
+        text += '\r';
+    }
+    const std::size_t at = text.size();
+    text += state.ConfigLines[index];
+    bool begins = false;
+    ForEachGameCommand(text, [&](const GameCommand& command, std::string_view bytes) {
+        const std::optional<std::size_t> word = FirstWordAt(bytes);
+        if (word && command.Start + *word == at) begins = true;
+    });
+    return begins;
+}
+
 OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
                                 FileSystem& files, WindowSide& windows) {
     const std::string path = ConfigPath(choices);
@@ -223,77 +194,71 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     const std::string bind =
         state.Command.empty() ? std::string() : BindLine(state.BoundKey, state.Command);
     const bool skips = state.SkipLine >= 1 && state.SkipLine <= state.ConfigLineCount;
-    const std::size_t skipped = skips ? static_cast<std::size_t>(state.SkipLine - 1) : 0;
-    const auto noteTaken = [&] {
-        ++edits.Taken;
-        edits.TakenLines.insert(
-            std::upper_bound(edits.TakenLines.begin(), edits.TakenLines.end(), skipped), skipped);
-    };
     OperationResult failure = WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            // Mostly the file is still as this pass left it. It is read in pieces and compared
-            // with the lines as this pass left it, and while they match, the new file is written
-            // from the loaded lines: no copy of the file is in memory, and each line is looked at
-            // once. Should it differ, the new file is given up.
-            FileReplacement replacement(files, path);
-            if (FileStatus fault = replacement.Begin(false)) {
-                // A file that cannot be read says so first, as when it is read before anything
-                // is written.
-                if (!ReadFileStart(files, path, 0).Opened) return CannotOpen(path);
-                return FailureOf(*fault);
-            }
-            PieceWriter writer(files, replacement.Handle());
-            LinesAsLeft asLeft(state, edits);
-            std::size_t kept = 0;
-            LinesMatch unchanged([&asLeft](std::string_view& line) { return asLeft.Next(line); },
-                                 [&](std::string_view line) {
-                                     const std::size_t n = asLeft.Last();
-                                     if (n == LinesAsLeft::kOwn || (skips && n == skipped)) return;
-                                     writer.Add(line);
-                                     ++kept;
-                                 });
-            const ReadResult read = ReadFileInPieces(
-                files, path, [](std::uint64_t) {},
-                [&unchanged](std::string_view piece) { unchanged.Feed(piece); });
-            if (!read.Opened || read.TooLarge || read.Fault) {
-                static_cast<void>(replacement.Abandon());  // the read's failure is reported
-                if (!read.Opened) return CannotOpen(path);
-                if (read.TooLarge) return TooLargeToRead(path);
-                return FailureOf(*read.Fault);
-            }
-            if (unchanged.Finish()) {
-                if (!bind.empty()) writer.Add(bind);
-                if (FileStatus fault = writer.Finish()) {
-                    static_cast<void>(replacement.Abandon());  // the write's fault is reported
-                    return FailureOf(*fault);
-                }
-                if (FileStatus fault = replacement.Commit()) return FailureOf(*fault);
-                if (skips) noteTaken();
-                edits.OwnBindLine = bind;
-                edits.OwnBindPlace = kept;
-                return std::nullopt;
-            }
-            if (FileStatus fault = replacement.Abandon()) return FailureOf(*fault);
-
-            // Another program changed the file: the lines are found in it by their text.
+            // The file as it is now, also when another program changed it since it was loaded:
+            // the lines are found by their text, nearest to where this pass expects them.
             std::string current;
             if (OperationResult failed = ReadGameFile(files, path, current)) return failed;
-            // Where the lines are when nobody else changed the file: the loaded line moved up by
-            // the lines this pass took out above it, the own bind line last.
-            std::vector<LineToRemove> out;
-            if (skips)
-                out.push_back({state.ConfigLines[skipped],
-                               static_cast<std::size_t>(state.SkipLine - 1 - edits.Taken)});
-            if (!edits.OwnBindLine.empty()) out.push_back({edits.OwnBindLine, edits.OwnBindPlace});
-            // The new file is written from the content read, without a second copy of it.
-            const LinesChosen chosen = ChooseLinesToRemove(current, out);
-            const auto write = [&](FileSystem& fs, FileHandle handle) {
-                return WriteLinesWithout(fs, handle, current, chosen.Removed, bind);
+            std::vector<ByteRange> cuts;
+            bool taken = false;
+            std::optional<std::size_t> loaded;
+            if (skips) {
+                // The loaded line, moved up by the lines this pass took out above it.
+                const auto index = static_cast<std::size_t>(state.SkipLine - 1);
+                const auto place = index - static_cast<std::size_t>(edits.Taken);
+                loaded = NearestLine(current, state.ConfigLines[index], place, std::nullopt);
+                if (loaded) {
+                    if (std::optional<ByteRange> cut = CutOfCommandAt(current, *loaded)) {
+                        cuts.push_back(*cut);
+                        taken = true;
+                    }
+                }
+            }
+            // The pass's own bind line stands last unless another program wrote after it.
+            if (!edits.OwnBindLine.empty()) {
+                const std::optional<std::size_t> own =
+                    NearestLine(current, edits.OwnBindLine, static_cast<std::size_t>(-1), loaded);
+                if (own) {
+                    if (std::optional<ByteRange> cut = CutOfCommandAt(current, *own))
+                        cuts.push_back(*cut);
+                }
+            }
+            std::sort(cuts.begin(), cuts.end(),
+                      [](const ByteRange& a, const ByteRange& b) { return a.Start < b.Start; });
+            // Two cuts of one line may overlap: they become one.
+            std::vector<ByteRange> merged;
+            for (const ByteRange& cut : cuts) {
+                if (!merged.empty() && cut.Start <= merged.back().End)
+                    merged.back().End = std::max(merged.back().End, cut.End);
+                else
+                    merged.push_back(cut);
+            }
+            // The kept bytes, piece by piece, without a second copy of the file.
+            std::vector<std::string_view> kept;
+            std::size_t from = 0;
+            for (const ByteRange& cut : merged) {
+                if (cut.Start > from)
+                    kept.push_back(std::string_view(current).substr(from, cut.Start - from));
+                from = cut.End;
+            }
+            if (from < current.size()) kept.push_back(std::string_view(current).substr(from));
+            std::string tail;
+            if (!bind.empty()) {
+                tail = BreakBeforeAppended(kept.empty() ? std::string_view() : kept.back());
+                tail += bind;
+                tail += kLineBreak;
+            }
+            const auto write = [&](FileSystem& fs, FileHandle handle) -> FileStatus {
+                for (std::string_view piece : kept) {
+                    if (FileStatus fault = fs.Write(handle, piece.data(), piece.size()))
+                        return fault;
+                }
+                return fs.Write(handle, tail.data(), tail.size());
             };
             if (FileStatus fault = ReplaceFileContent(files, path, write)) return FailureOf(*fault);
-            if (skips && chosen.Found[0]) noteTaken();
+            if (taken) ++edits.Taken;
             edits.OwnBindLine = bind;
-            edits.OwnBindPlace = chosen.LineCount - chosen.Removed.size();
             return std::nullopt;
         });
     });
@@ -304,13 +269,27 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
 
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows) {
+    return AppendBindLineTo(state, choices, files, windows, "config.cfg");
+}
+
+OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices, FileSystem& files,
+                                 WindowSide& windows, const std::string& name) {
     std::string line;
     if (!state.Command.empty())
         line = BindLine(state.BoundKey, state.Command) + std::string(kLineBreak);
-    const std::string path = ConfigPath(choices);
-    // The aliases first, once config.cfg has shown that it can be changed: should the bind line
+    const std::string path = GameFilePath(choices.GameFolder(), name);
+    // The aliases first, once the file has shown that it can be changed: should the bind line
     // fail after them all the same, they do no harm alone.
     if (FileStatus fault = CheckCanChange(files, path, false)) return FailureOf(*fault);
+    if (name != "config.cfg") {
+        // config.cfg has shown that when it was loaded; a file that a bind would follow after
+        // a NUL, where the game stops reading, is not changed.
+        std::string content;
+        if (OperationResult failure = WhileFolderLockedForReading(
+                files, path, [&] { return ReadGameFile(files, path, content); }))
+            return failure;
+        if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
+    }
     if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
     OperationResult failure = WhileFolderLocked(files, path, [&]() -> OperationResult {
         if (FileStatus fault = AppendToFile(files, path, line, OpenMode::Append))

@@ -1,5 +1,5 @@
-// The bind lines of the game's config.cfg: reading it, recognising a key's bind, rewriting it
-// without the replaced lines and appending the new bind line.
+// The bind lines of the game's config.cfg: reading it, recognising a key's bind, taking a bind
+// out and appending the new bind line.
 #pragma once
 
 #include "core/file_changes/operation_result.h"
@@ -26,20 +26,25 @@ std::string BindLine(std::string_view key, std::string_view command);
 // the game cannot read to its end fails, since a bind added to it would never count.
 OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
+// Whether the game begins a command at the start of loaded line `index` (counted from 0): a line
+// that a lone CR joins to the one before it is part of that one's command, also of a comment,
+// unless a ';' outside quotes or nothing but blanks come between.
+bool LoadedLineBeginsCommand(const ProgramState& state, std::size_t index);
+
 // What one pass has changed in config.cfg so far, to find lines at their place afterwards.
 struct ConfigEdits {
-    std::int32_t Taken = 0;               // loaded lines that this pass took out of the file
-    std::vector<std::size_t> TakenLines;  // which ones: indices into ConfigLines, ascending
-    std::string OwnBindLine;              // the bind line this pass wrote last; empty for none
-    std::size_t OwnBindPlace = 0;         // its line number in the file it wrote, counted from 0
+    std::int32_t Taken = 0;   // loaded lines whose bind this pass took out of the file
+    std::string OwnBindLine;  // the bind line this pass wrote last; empty for none
 };
 
-// The replacement of loaded line SkipLine, in one step under the folder's lock: config.cfg is
-// read as it is now, and the line (found by its text, at its place if it is still there), the
-// bind line this pass wrote before, if any, and nothing else are taken out; the new bind line
-// for BoundKey and Command (none for an empty Command) goes at the end, every line ends with
-// CR LF, and the result replaces the file. A line that has gone meanwhile leaves nothing to
-// take out. As AppendBindLine, it makes sure of the alias block first and thanks the user last.
+// The replacement of the bind on loaded line SkipLine, in one step under the folder's lock:
+// config.cfg is read as it is now, and the bind command that begins that line (found by the
+// line's text, nearest to its place) and the bind line this pass wrote before, if any, are taken
+// out as the game reads them, each with the ';' that joined it to other commands; every other
+// byte stays. The new bind line for BoundKey and Command (none for an empty Command) goes at the
+// end as AppendBindLine puts it there, and the result replaces the file. A bind that has gone
+// meanwhile leaves nothing to take out. As AppendBindLine, it makes sure of the alias block
+// first and thanks the user last.
 OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
                                 FileSystem& files, WindowSide& windows);
 
@@ -49,5 +54,10 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
 // calls aliases which are not there.
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows);
+
+// The same for another file of cstrike/, below it by `name`: the one whose unbindall would clear
+// a bind in config.cfg. A file that the game cannot read to its end is not changed.
+OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices, FileSystem& files,
+                                 WindowSide& windows, const std::string& name);
 
 }  // namespace tastenwerk

@@ -25,6 +25,12 @@ public:
     }
     // How many entries the store holds: the most lines of any load so far.
     std::size_t size() const { return lines_.size(); }
+    // Whether the break after entry n is a lone CR, which the game takes for a blank; for an
+    // entry of the last load that another line of it follows.
+    bool LoneCrAfter(std::size_t n) const {
+        const std::size_t end = lines_[n].End;
+        return bytes_[end] == '\r' && lines_[n + 1].Start == end + 1;
+    }
 
     // Fills a store a piece of the file at a time, cut into lines by the line rule, also where a
     // piece ends inside a line or between the CR and the LF of one break.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,42 +99,70 @@ void ForEachGameCommand(std::string_view text, Take&& take) {
     });
 }
 
-// The words of one command as the game's console takes them apart: blanks (every byte up to
-// the space, CR and tab among them) separate words, a word in double quotes runs to the next
-// double quote or the command's end and loses its quotes, and // begins a comment that runs to
-// the command's end.
+// The longest word the game's console takes: a word of more bytes ends its reading of the
+// command, and the words before it are all the command has.
+inline constexpr std::size_t kLongestGameWord = 514;
+
+// Where the console looks for the next word it passes over every byte up to the space (CR and
+// tab among them) and every byte above 127, which it compares as a negative number.
+inline bool SkippedBeforeWord(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) > 127;
+}
+
+// The bytes that the console makes a word of their own wherever they stand outside quotes.
+inline bool WordOfItsOwn(char c) {
+    // Looked up by bit, since it is asked for every byte of every word.
+    static constexpr std::uint64_t kBelow64 =
+        (1ull << '\'') | (1ull << '(') | (1ull << ')') | (1ull << ',') | (1ull << ':');
+    static constexpr std::uint64_t kFrom64 = (1ull << ('{' - 64)) | (1ull << ('}' - 64));
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 64) return (kBelow64 >> byte) & 1u;
+    return byte < 128 && ((kFrom64 >> (byte - 64)) & 1u);
+}
+
+// The words of one command as the game's console takes them apart: the bytes that
+// SkippedBeforeWord names separate words, a word in double quotes runs to the next double quote
+// or the command's end and loses its quotes, each of { } ( ) ' , : is a word of its own, any
+// other word runs to the next blank or such byte (a byte above 127 within it belongs to it), and
+// // at the start of a word begins a comment that runs to the command's end. A word longer than
+// kLongestGameWord ends the words.
 class GameWords {
 public:
     explicit GameWords(std::string_view command) : rest_(command) {}
     // The next word; false when there is none.
     bool Next(std::string_view& word) {
-        const char* p = rest_.data();
+        if (!AtWord()) return false;
+        const char* const p = rest_.data();
         const char* const end = p + rest_.size();
-        while (p != end && static_cast<unsigned char>(*p) <= ' ') ++p;
-        if (p == end || (*p == '/' && end - p >= 2 && p[1] == '/')) {
-            rest_ = {};
-            return false;
-        }
         const char* stop;
         if (*p == '"') {
             stop = FindByte(p + 1, end, '"');
             word = std::string_view(p + 1, static_cast<std::size_t>(stop - p - 1));
             if (stop != end) ++stop;
+        } else if (WordOfItsOwn(*p)) {
+            stop = p + 1;
+            word = std::string_view(p, 1);
         } else {
-            stop = p;
-            while (stop != end && static_cast<unsigned char>(*stop) > ' ') ++stop;
+            stop = p + 1;
+            while (stop != end && static_cast<unsigned char>(*stop) > ' ' && !WordOfItsOwn(*stop))
+                ++stop;
             word = std::string_view(p, static_cast<std::size_t>(stop - p));
+        }
+        if (word.size() > kLongestGameWord) {
+            rest_ = {};
+            return false;
         }
         rest_ = std::string_view(stop, static_cast<std::size_t>(end - stop));
         return true;
     }
     // What follows the last word taken, as the file holds it.
     std::string_view Rest() const { return rest_; }
-    // True when another word follows; Rest then begins with it.
+    // True when another word may follow; Rest then begins with it. Only Next tells whether it is
+    // short enough to count.
     bool AtWord() {
         const char* p = rest_.data();
         const char* const end = p + rest_.size();
-        while (p != end && static_cast<unsigned char>(*p) <= ' ') ++p;
+        while (p != end && SkippedBeforeWord(*p)) ++p;
         rest_ = std::string_view(p, static_cast<std::size_t>(end - p));
         return p != end && !(*p == '/' && end - p >= 2 && p[1] == '/');
     }
@@ -140,6 +170,16 @@ public:
 private:
     std::string_view rest_;
 };
+
+// Where the first word of `command` begins, as an index into it; nothing when it has none.
+inline std::optional<std::size_t> FirstWordAt(std::string_view command) {
+    GameWords words(command);
+    if (!words.AtWord()) return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(words.Rest().data() - command.data());
+    std::string_view word;
+    if (!words.Next(word)) return std::nullopt;
+    return at;
+}
 
 // Compares a key name as the game does: a name of more than one character without regard to
 // case, a single character exactly.
@@ -170,7 +210,7 @@ inline BindCommand ReadBindCommand(std::string_view command) {
     BindCommand result;
     // Most commands are none of the three, which their first byte tells.
     std::size_t at = 0;
-    while (at < command.size() && static_cast<unsigned char>(command[at]) <= ' ') ++at;
+    while (at < command.size() && SkippedBeforeWord(command[at])) ++at;
     if (at == command.size()) return result;
     const char first = static_cast<char>(command[at] | 0x20);
     if (first != 'b' && first != 'u' && command[at] != '"') return result;
@@ -196,8 +236,12 @@ inline BindCommand ReadBindCommand(std::string_view command) {
         result.Action = BindAction::Unbind;
         return result;
     }
-    // Without a command, bind only shows what the key does.
+    // Without a command, bind only shows what the key does; so it does when the command's first
+    // word is too long for the console, which then ends the words after the key.
     if (!words.AtWord()) return result;
+    if (std::string_view first;
+        words.Rest().size() > kLongestGameWord && !GameWords(words.Rest()).Next(first))
+        return result;
     result.Action = BindAction::Bind;
     result.Words = words.Rest();
     return result;

@@ -12,22 +12,15 @@
 namespace tastenwerk {
 namespace {
 
-// The parts of a name below cstrike/, with "." and ".." worked out; nothing when the name
-// leaves cstrike/ or names no file there.
+// The parts of a name below cstrike/ that the game runs, without the "." parts.
 std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return std::nullopt;
-    if (name.find(':') != std::string_view::npos) return std::nullopt;  // a drive or a stream
+    if (!GameRunsExecName(name)) return std::nullopt;
     std::vector<std::string> parts;
     std::size_t at = 0;
     while (at <= name.size()) {
-        const std::size_t stop = std::min(name.find_first_of("/\\", at), name.size());
+        const std::size_t stop = std::min(name.find('/', at), name.size());
         const std::string_view part = name.substr(at, stop - at);
-        if (part == "..") {
-            if (parts.empty()) return std::nullopt;
-            parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.emplace_back(part);
-        }
+        if (!part.empty() && part != ".") parts.emplace_back(part);
         at = stop + 1;
     }
     if (parts.empty()) return std::nullopt;
@@ -35,6 +28,19 @@ std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
 }
 
 }  // namespace
+
+bool GameRunsExecName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find_first_of("\\:~") != std::string_view::npos) return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    // The extension begins at the first '.' of the last part.
+    const std::size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = last.find('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view extension = last.substr(dot + 1);
+    return SameIgnoringCase(extension, "cfg") || SameIgnoringCase(extension, "rc");
+}
 
 std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
                                         std::string_view name) {
@@ -67,22 +73,31 @@ std::optional<std::string> FindExecFile(FileSystem& files, const std::string& ga
 
 namespace start_files {
 
-const StartFile* StartFileReader::Begin(std::string_view name) {
-    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
-    if (!found || !seen_.insert(AsciiLowered(*found)).second) return nullptr;
+std::optional<std::string> StartFileReader::FindNew(std::string_view name, StartPart& part) {
+    std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    if (!found) return std::nullopt;
+    const std::string lower = AsciiLowered(*found);
+    if (!seen_.insert(lower).second) return std::nullopt;
+    if (part == StartPart::Config && lower == "userconfig.cfg") part = StartPart::UserConfig;
+    return found;
+}
+
+const StartFile* StartFileReader::Begin(std::string_view name, StartPart part) {
+    const std::optional<std::string> found = FindNew(name, part);
+    if (!found) return nullptr;
     const std::string path = GameFilePath(gameFolder_, *found);
     ReadResult read = ReadWholeFile(files_, path);
     if (!read.Opened || read.TooLarge || read.Fault) return nullptr;
-    Files.push_back({*found, path, std::move(read.Content)});
+    Files.push_back({*found, path, std::move(read.Content), part});
     return &Files.back();
 }
 
-bool StartFileReader::Stream(std::string_view name,
+bool StartFileReader::Stream(std::string_view name, StartPart part,
                              const std::function<void(const StartFile&, std::string_view)>& lines) {
-    const std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
-    if (!found || !seen_.insert(AsciiLowered(*found)).second) return false;
+    const std::optional<std::string> found = FindNew(name, part);
+    if (!found) return false;
     const std::string path = GameFilePath(gameFolder_, *found);
-    Files.push_back({*found, path, {}});
+    Files.push_back({*found, path, {}, part});
     const StartFile& file = Files.back();
     // The part of a line that a piece leaves open, completed by the next piece.
     std::string open;

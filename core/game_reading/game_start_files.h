@@ -1,5 +1,6 @@
-// The files the game runs when it starts, in its order: config.cfg with every file that its exec
-// lines run, userconfig.cfg at its end, then autoexec.cfg with the files it runs.
+// The files the game runs when it starts, in its order: autoexec.cfg with the files it runs
+// (the game's valve.rc runs it first), then config.cfg with every file that its exec lines run,
+// then userconfig.cfg at config.cfg's end.
 #pragma once
 
 #include "core/game_reading/game_commands.h"
@@ -17,40 +18,62 @@
 
 namespace tastenwerk {
 
+// The two parts of the game's start, each with files of its own, and the part after config.cfg's
+// own commands: only what runs there comes after a bind at config.cfg's end, also once the game
+// has written config.cfg anew (it ends it with exec userconfig.cfg and drops every other exec
+// line).
+enum class StartPart {
+    Autoexec,    // autoexec.cfg and the files it runs, before config.cfg
+    Config,      // config.cfg and the files that its exec lines run
+    UserConfig,  // userconfig.cfg, wherever config.cfg runs it, and the files it runs
+};
+
 struct StartFile {
     std::string Name;     // below cstrike/, '/' between folders, spelt as in its folder
     std::string Path;     // the whole path
     std::string Content;  // all its bytes as read; none for config.cfg, read in pieces only
+    StartPart Part = StartPart::Config;
 };
 
+// Whether the game runs a file that an exec line names so: it refuses a name that holds '\',
+// ':', '~' or "..", begins with '/', or whose extension (what follows the first '.' of its last
+// part) is not cfg or rc in any case.
+bool GameRunsExecName(std::string_view name);
+
 // The file below cstrike/ that `exec name` runs, by its name below cstrike/, or nothing when
-// there is none. The name is taken relative to cstrike/ with '/' or '\' between folders and must
-// stay inside it: an absolute name, a drive letter or a ".." that leaves cstrike/ names nothing.
-// Each part is looked up as the game does: the exact name first, else the one name in its
-// folder that matches without regard to case, when exactly one does.
+// there is none or the game refuses the name. Each part of the name is looked up as the game
+// does: the exact name first, else the one name in its folder that matches without regard to
+// case, when exactly one does.
 std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
                                         std::string_view name);
 
 namespace start_files {
 
 // The files of one walk, begun in the order the game begins them; each is read whole and runs
-// once.
+// once in each of the two parts of the start.
 class StartFileReader {
 public:
     StartFileReader(FileSystem& files, const std::string& gameFolder)
         : files_(files), gameFolder_(gameFolder) {}
-    // Reads the file that `exec name` runs and keeps it at the end of Files; nothing when it is
-    // missing, cannot be read or was begun before.
-    const StartFile* Begin(std::string_view name);
+    // Begins the second part: a file that the first part ran runs again in it.
+    void BeginConfigPart() { seen_.clear(); }
+    // Reads the file that `exec name` runs in `part` and keeps it at the end of Files; nothing
+    // when it is missing, cannot be read or was begun before in this part. userconfig.cfg
+    // begun in the config part begins the userconfig part.
+    const StartFile* Begin(std::string_view name, StartPart part);
     // The same for a file that is not kept whole, as config.cfg, which may be large: its text
     // goes to `lines` a piece at a time, each piece whole lines of the game's (up to a LF or the
     // end of what the game reads of it), and Content stays empty. False when it is not begun.
-    bool Stream(std::string_view name,
+    bool Stream(std::string_view name, StartPart part,
                 const std::function<void(const StartFile&, std::string_view)>& lines);
 
     std::deque<StartFile> Files;
 
 private:
+    // The name found for `exec name` when it has not run in this part yet, and the part it runs
+    // in.
+    std::optional<std::string> FindNew(std::string_view name, StartPart& part);
+
     FileSystem& files_;
     const std::string& gameFolder_;
     // Files are known by their names in lower case, so that one file spelt two ways still runs
@@ -63,28 +86,29 @@ private:
 void WhileStartFilesLocked(FileSystem& files, const std::string& gameFolder,
                            const std::function<void()>& walk);
 
-// The file that an exec command runs, by the name it gives; false for any other command.
+// The file that an exec command runs, by the name it gives; false for any other command and
+// for an exec with other than one word after it, which the game does not run.
 inline bool ExecName(std::string_view command, std::string_view& name) {
     // Most commands are no exec, which their first byte tells: 'e', 'E' or a quoted word.
     const char* p = command.data();
     const char* const end = p + command.size();
-    while (p != end && static_cast<unsigned char>(*p) <= ' ') ++p;
+    while (p != end && SkippedBeforeWord(*p)) ++p;
     if (p == end || (*p != 'e' && *p != 'E' && *p != '"')) return false;
-    if (!IsCommand(command, "exec")) return false;
     GameWords words(command);
-    std::string_view word;
-    if (!words.Next(word) || !words.Next(name)) return false;
-    return true;
+    std::string_view word, more;
+    if (!words.Next(word) || !SameIgnoringCase(word, "exec")) return false;
+    return words.Next(name) && !words.Next(more);
 }
 
 }  // namespace start_files
 
 // Reads the start files under the lock of cstrike/ and hands each of their commands to
 // `command(const StartFile& file, std::string_view command)` in the order the game runs them
-// (the command's bytes are valid only during the call, config.cfg being read in pieces): a
-// file that an exec line names runs at that line, and every file runs once, so that a loop of
-// exec lines ends. A file that is missing or cannot be read is left out, as the game leaves it.
-// The files come back in the order the game begins them.
+// (the command's bytes are valid only during the call, config.cfg being read in pieces):
+// autoexec.cfg first, then config.cfg, then userconfig.cfg. A file that an exec line names runs
+// at that line, and every file runs once in each part of the start, so that a loop of exec lines
+// ends. A file that is missing or cannot be read is left out, as the game leaves it. The files
+// come back in the order the game begins them.
 template <typename Command>
 std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameFolder,
                                      Command&& command) {
@@ -95,8 +119,8 @@ std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameF
         std::size_t Next;       // where its next command begins
     };
     std::vector<Running> stack;
-    const auto begin = [&](std::string_view name) {
-        if (const StartFile* file = reader.Begin(name))
+    const auto begin = [&](std::string_view name, StartPart part) {
+        if (const StartFile* file = reader.Begin(name, part))
             stack.push_back({file, TextTheGameReads(file->Content), 0});
     };
     // Runs the files begun, an exec line's file at that line, to the end of the first begun.
@@ -115,23 +139,25 @@ std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameF
                 stack.pop_back();
                 continue;
             }
-            begin(exec);  // may move the stack, so `top` is not used after this
+            begin(exec, top.File->Part);  // may move the stack, so `top` is not used after this
         }
     };
     start_files::WhileStartFilesLocked(files, gameFolder, [&] {
-        reader.Stream("config.cfg", [&](const StartFile& file, std::string_view lines) {
-            ForEachGameCommand(lines, [&](const GameCommand&, std::string_view bytes) {
-                command(file, bytes);
-                if (std::string_view exec; start_files::ExecName(bytes, exec)) {
-                    begin(exec);
-                    run();
-                }
+        begin("autoexec.cfg", StartPart::Autoexec);
+        run();
+        reader.BeginConfigPart();
+        reader.Stream(
+            "config.cfg", StartPart::Config, [&](const StartFile& file, std::string_view lines) {
+                ForEachGameCommand(lines, [&](const GameCommand&, std::string_view bytes) {
+                    command(file, bytes);
+                    if (std::string_view exec; start_files::ExecName(bytes, exec)) {
+                        begin(exec, StartPart::Config);
+                        run();
+                    }
+                });
             });
-        });
-        for (std::string_view root : {"userconfig.cfg", "autoexec.cfg"}) {
-            begin(root);
-            run();
-        }
+        begin("userconfig.cfg", StartPart::UserConfig);
+        run();
     });
     return std::move(reader.Files);
 }

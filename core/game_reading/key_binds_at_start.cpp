@@ -110,6 +110,16 @@ std::optional<std::string> DescribeBuyCommand(std::string_view command) {
     return text;
 }
 
+// What a chat command says, in UTF-8: the text from its second word on, as the game's console
+// hands it to the command named `say` in any case. Nothing for a command of another name, or one
+// that says nothing.
+std::optional<std::string> SaidText(std::string_view command, std::string_view say) {
+    GameWords words(command);
+    std::string_view first;
+    if (!words.Next(first) || !SameIgnoringCase(first, say) || !words.AtWord()) return std::nullopt;
+    return Windows1252ToUtf8(words.Rest());
+}
+
 }  // namespace
 
 std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
@@ -162,10 +172,10 @@ std::string DescribeKeyBind(const KeyBindAtStart& bind) {
     std::string text;
     if (std::optional<std::string> buys = DescribeBuyCommand(command))
         text = std::move(*buys);
-    else if (command.starts_with("say_team "))
-        text = "sagt dem Team: " + command.substr(9);
-    else if (command.starts_with("say "))
-        text = "sagt: " + command.substr(4);
+    else if (std::optional<std::string> said = SaidText(bind.Command, "say_team"))
+        text = "sagt dem Team: " + *said;
+    else if (std::optional<std::string> said = SaidText(bind.Command, "say"))
+        text = "sagt: " + *said;
     else
         text = "f\u00fchrt aus: " + command;
     if (bind.File != "config.cfg") text += " (aus " + bind.File + ")";

@@ -5,33 +5,16 @@
 #include "core/file_changes/folder_lock.h"
 #include "core/file_changes/whole_file_read.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tastenwerk {
 namespace {
 
-bool AllBlank(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
-// Where a line of `content` begins and ends: at LF, the game's only line break.
-struct LineBounds {
-    std::size_t Start = 0;
-    std::size_t End = 0;  // at its LF, or the content's end
-};
-
-LineBounds LineAround(std::string_view content, std::size_t at) {
-    const std::size_t before = at == 0 ? std::string_view::npos : content.rfind('\n', at - 1);
-    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
-    const std::size_t end = std::min(content.find('\n', at), content.size());
-    return {start, end};
-}
-
 // The index of `command` among the commands of its line.
 std::size_t PlaceInLine(std::string_view content, const GameCommand& command) {
-    const LineBounds line = LineAround(content, command.Start);
+    const ByteRange line = GameLineAround(content, command.Start);
     std::size_t index = 0;
     ForEachGameCommand(content.substr(line.Start, line.End - line.Start),
                        [&](const GameCommand& each, std::string_view) {
@@ -43,7 +26,7 @@ std::size_t PlaceInLine(std::string_view content, const GameCommand& command) {
 // The `index`-th command of the line that begins at `start`, if the line has that many.
 std::optional<GameCommand> CommandOfLine(std::string_view content, std::size_t start,
                                          std::size_t index) {
-    const LineBounds line = LineAround(content, start);
+    const ByteRange line = GameLineAround(content, start);
     std::optional<GameCommand> found;
     std::size_t n = 0;
     ForEachGameCommand(
@@ -64,60 +47,53 @@ bool CommandBindsKey(std::string_view command, std::string_view key) {
 }
 
 LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key) {
-    std::vector<const StartFile*> order;
+    struct Found {
+        const StartFile* File;
+        std::size_t Ordinal;
+    };
+    std::vector<Found> order;
+    const StartFile* clearing = nullptr;
+    // The binds of the key met so far in each file, for the ordinal of the next.
+    std::vector<std::pair<const StartFile*, std::size_t>> counts;
     LaterBinds binds;
     binds.Files =
         WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
-            if (file.Name != "config.cfg" && CommandBindsKey(command, key)) order.push_back(&file);
+            if (file.Part != StartPart::UserConfig) return;
+            const BindCommand bind = ReadBindCommand(command);
+            if (bind.Action == BindAction::UnbindAll) {
+                clearing = &file;
+                order.clear();
+                return;
+            }
+            if ((bind.Action != BindAction::Bind && bind.Action != BindAction::Unbind) ||
+                !SameKeyName(bind.Key, key))
+                return;
+            auto count = std::find_if(counts.begin(), counts.end(),
+                                      [&](const auto& each) { return each.first == &file; });
+            if (count == counts.end()) count = counts.insert(counts.end(), {&file, 0});
+            order.push_back({&file, count->second++});
         });
     // The files stay where the walk put them: a deque does not move its elements.
-    for (const StartFile* file : order) {
+    const auto kept = [&](const StartFile* file) -> StartFile* {
         for (StartFile& started : binds.Files)
-            if (&started == file) binds.Order.push_back(&started);
-    }
+            if (&started == file) return &started;
+        return nullptr;
+    };
+    binds.Clearing = clearing == nullptr ? nullptr : kept(clearing);
+    for (const Found& found : order) binds.Order.push_back({kept(found.File), found.Ordinal});
     return binds;
 }
 
-std::optional<GameCommand> FirstBindOfKey(std::string_view content, std::string_view key) {
+std::optional<GameCommand> BindOfKey(std::string_view content, std::string_view key,
+                                     std::size_t ordinal) {
     std::optional<GameCommand> found;
+    std::size_t seen = 0;
     ForEachGameCommand(TextTheGameReads(content), 0,
                        [&](const GameCommand& command, std::string_view bytes) {
-                           if (CommandBindsKey(bytes, key)) found = command;
+                           if (CommandBindsKey(bytes, key) && seen++ == ordinal) found = command;
                            return !found;
                        });
     return found;
-}
-
-std::string WithoutCommand(std::string_view content, const GameCommand& command) {
-    const LineBounds bounds = LineAround(content, command.Start);
-    std::string_view line = content.substr(bounds.Start, bounds.End - bounds.Start);
-    // A CR before the LF belongs to the line's break, which stays as it was.
-    const bool cr = line.ends_with('\r');
-    if (cr) line.remove_suffix(1);
-    std::vector<GameCommand> commands;
-    ForEachGameCommand(
-        line, [&](const GameCommand& each, std::string_view) { commands.push_back(each); });
-    std::size_t index = 0;
-    while (index + 1 < commands.size() && bounds.Start + commands[index].Start < command.Start)
-        ++index;
-    // The command goes with the ';' after it, or, as the line's last, with the one before it.
-    std::string rest;
-    if (index + 1 < commands.size()) {
-        rest = std::string(line.substr(0, commands[index].Start)) +
-               std::string(line.substr(commands[index + 1].Start));
-    } else if (index > 0) {
-        rest = std::string(line.substr(0, commands[index - 1].End));
-    }
-    std::string result(content.substr(0, bounds.Start));
-    if (AllBlank(rest)) {
-        // The whole line goes, with its break.
-        if (bounds.End < content.size()) result += content.substr(bounds.End + 1);
-        return result;
-    }
-    result += rest;
-    if (cr) result += '\r';
-    result += content.substr(bounds.End);
-    return result;
 }
 
 OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::string_view expected,
@@ -134,7 +110,7 @@ OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::s
                 out = command;
             } else {
                 // Another program changed the file: the line is found by its text.
-                const LineBounds was = LineAround(expected, command.Start);
+                const ByteRange was = GameLineAround(expected, command.Start);
                 const std::string_view text = expected.substr(was.Start, was.End - was.Start);
                 const std::size_t index = PlaceInLine(expected, command);
                 std::size_t line = 0, bestDistance = 0;

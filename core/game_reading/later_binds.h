@@ -1,8 +1,9 @@
-// Binds of a key in the files that the game runs after the binds of config.cfg: userconfig.cfg,
-// autoexec.cfg and every file that an exec line runs. Such a bind wins over the one that the
-// program writes into config.cfg, now or once the game has rewritten config.cfg.
+// What the game runs after a bind at the end of config.cfg: userconfig.cfg and the files it runs.
+// A bind there wins over the one that the program writes, now or once the game has rewritten
+// config.cfg; an unbindall there clears it. What runs before config.cfg's end never wins over it.
 #pragma once
 
+#include "core/file_changes/command_removal.h"
 #include "core/file_changes/operation_result.h"
 #include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
@@ -16,23 +17,32 @@
 
 namespace tastenwerk {
 
-// The binds of a key in the start files other than config.cfg: bind and unbind alike.
+// One bind or unbind of a key: the `Ordinal`-th of the file's commands that bind or unbind it,
+// counted from 0 over what the game reads of the file.
+struct LaterBind {
+    StartFile* File = nullptr;
+    std::size_t Ordinal = 0;
+};
+
+// The binds and unbinds of a key that run after config.cfg's end, and the unbindall there that
+// runs last.
 struct LaterBinds {
-    std::deque<StartFile> Files;    // every start file, in the order the game begins them
-    std::vector<StartFile*> Order;  // the file of each bind, in the order the game runs them
+    std::deque<StartFile> Files;  // every start file, in the order the game begins them
+    // The file of the unbindall that runs last after config.cfg's end; none when none runs.
+    StartFile* Clearing = nullptr;
+    // The binds that run after config.cfg's end and after that unbindall, in the order the game
+    // runs them.
+    std::vector<LaterBind> Order;
 };
 LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key);
 
 // Does the command bind or unbind `key`.
 bool CommandBindsKey(std::string_view command, std::string_view key);
 
-// The first command in the part of `content` that the game reads that binds or unbinds `key`.
-std::optional<GameCommand> FirstBindOfKey(std::string_view content, std::string_view key);
-
-// `content` without the command, and without the ';' that joined it to the line's other
-// commands, each of which keeps its bytes. A line left with nothing but blanks goes, with its
-// line break.
-std::string WithoutCommand(std::string_view content, const GameCommand& command);
+// The `ordinal`-th command (counted from 0) in the part of `content` that the game reads that
+// binds or unbinds `key`.
+std::optional<GameCommand> BindOfKey(std::string_view content, std::string_view key,
+                                     std::size_t ordinal = 0);
 
 // Takes the command out of the file at `path` in one step under its folder's lock, from the file
 // as it is now. `expected` is the content in which the command was found: when the file still

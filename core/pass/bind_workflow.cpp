@@ -10,8 +10,10 @@
 #include "core/script/windows1252.h"
 #include "core/system/running_game.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tastenwerk {
@@ -29,6 +31,13 @@ constexpr std::string_view kChatControlCharacters =
     "Der Spruch darf keine Steuerzeichen enthalten.";
 constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen.";
 constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
+constexpr std::string_view kChatStartsWithSpecial =
+    "Der Spruch darf nicht mit einem Umlaut, \u00df oder einem anderen Sonderzeichen anfangen: "
+    "das Spiel lie\u00dfe dieses Zeichen weg.";
+// Both %s stand for the file's name.
+constexpr std::string_view kUnbindAllQuestion =
+    "%s l\u00f6scht mit unbindall alle Tastenbelegungen, auch die neue. Soll der Bind am Ende "
+    "von %s eingetragen werden?";
 constexpr std::string_view kItemsFromVersion16 =
     "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
 constexpr std::string_view kGameRuns =
@@ -39,14 +48,15 @@ constexpr std::string_view kGameRuns =
 // the game says as typed may be bound. A double quote would end the bind's quoted command, a
 // semicolon or a line break would start a console command of its own; any other control
 // character would reach config.cfg, where a NUL ends the game's reading of the file; a text
-// of blanks says nothing, one that begins with // is taken for a comment, and a bind line
-// longer than the game's console line is cut off.
+// of blanks says nothing, one that begins with // is taken for a comment, the game's console
+// passes over a byte above 127 where a word begins, and a bound command longer than its longest
+// word is no bind at all.
 struct ChatCommand {
     std::string Command;
     std::string_view Refusal;
 };
 
-ChatCommand MakeChatCommand(const UserChoices& choices, std::string_view key) {
+ChatCommand MakeChatCommand(const UserChoices& choices) {
     const std::string text = choices.ChatText();
     const std::size_t said = text.find_first_not_of(' ');
     if (said == std::string::npos) return {{}, kNoChatText};
@@ -56,9 +66,12 @@ ChatCommand MakeChatCommand(const UserChoices& choices, std::string_view key) {
     if (text.compare(said, 2, "//") == 0) return {{}, kChatComment};
     const std::optional<std::string> encoded = Utf8ToWindows1252(text);
     if (!encoded) return {{}, kChatUnknownCharacters};
-    std::string command = (choices.TeamOnly() ? "say_team " : "say ") + *encoded;
-    if (BindLine(key, command).size() + 1 > kGameLineLimit) return {{}, kChatTooLong};
-    return {std::move(command), {}};
+    if (static_cast<unsigned char>((*encoded)[encoded->find_first_not_of(' ')]) > 127)
+        return {{}, kChatStartsWithSpecial};
+    const bool team = choices.TeamOnly();
+    if (encoded->size() > (team ? kLongestTeamChatText : kLongestChatText))
+        return {{}, kChatTooLong};
+    return {(team ? "say_team " : "say ") + *encoded, {}};
 }
 
 // Empties Command and builds it afresh from the choices of this moment. False, after showing
@@ -70,7 +83,7 @@ bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& w
         BuildBuyCommand(state, choices, version);
         return true;
     }
-    ChatCommand chat = MakeChatCommand(choices, state.BoundKey);
+    ChatCommand chat = MakeChatCommand(choices);
     if (!chat.Refusal.empty()) {
         windows.ShowInformation(std::string(chat.Refusal));
         return false;
@@ -80,46 +93,65 @@ bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& w
 }
 
 // Before a bind of a later file is taken out: that file, autoexec.cfg for the aliases that the
-// new bind calls, and config.cfg for the new bind can all be changed now, and the game reads
-// each to its end; they are checked in the order the pass changes them, and the first that
+// new bind calls, and the file that takes the new bind can all be changed now, and the game
+// reads each to its end; they are checked in the order the pass changes them, and the first that
 // cannot be changed gives the failure, with nothing changed yet.
 OperationResult CheckLaterBindStep(const ProgramState& state, const UserChoices& choices,
-                                   FileSystem& files, const StartFile& later) {
+                                   FileSystem& files, const StartFile& later,
+                                   const StartFile* target) {
     if (!GameReadsToEnd(later.Content)) return NotReadableToEnd(later.Path);
     if (FileStatus fault = CheckCanChange(files, later.Path, false)) return FailureOf(*fault);
     if (OperationResult failure = CheckAliasBlockCanBeWritten(state, choices, files))
         return failure;
-    if (FileStatus fault =
-            CheckCanChange(files, GameFilePath(choices.GameFolder(), "config.cfg"), false))
-        return FailureOf(*fault);
+    if (target != nullptr && !GameReadsToEnd(target->Content))
+        return NotReadableToEnd(target->Path);
+    const std::string path =
+        target != nullptr ? target->Path : GameFilePath(choices.GameFolder(), "config.cfg");
+    if (FileStatus fault = CheckCanChange(files, path, false)) return FailureOf(*fault);
     return std::nullopt;
 }
 
-// Asks about every bind of the key in the files that the game runs after config.cfg's binds, in
-// the order the game runs them, so that no such bind overrides the new one; each one answered
-// yes is taken out. False in `allTaken` after the first no: the key keeps a bind that wins, so
-// nothing more is asked or written.
+// Asks about every bind of the key that runs after the new one, in the order the game runs them,
+// so that none overrides it; each one answered yes is taken out. The new bind goes into
+// `target`, or into config.cfg for none. False in `allTaken` after the first no: the key keeps
+// a bind that wins, so nothing more is asked or written.
 OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& choices,
-                                  FileSystem& files, WindowSide& windows, bool& allTaken) {
+                                  FileSystem& files, WindowSide& windows, LaterBinds& later,
+                                  bool& allTaken) {
     allTaken = true;
-    LaterBinds later = FindLaterBinds(files, choices.GameFolder(), state.BoundKey);
-    for (StartFile* file : later.Order) {
-        // A file runs from its top, and each earlier bind of it was answered yes and has gone:
-        // the next one is the first left in the file as it is now.
-        const std::optional<GameCommand> bind = FirstBindOfKey(file->Content, state.BoundKey);
+    // The binds of each file taken out so far: the earlier ones of a file, which runs from its
+    // top, have all gone, so a bind's place among those left is its ordinal less their number.
+    std::vector<std::pair<const StartFile*, std::size_t>> taken;
+    for (const LaterBind& each : later.Order) {
+        StartFile& file = *each.File;
+        auto count = std::find_if(taken.begin(), taken.end(),
+                                  [&](const auto& entry) { return entry.first == &file; });
+        if (count == taken.end()) count = taken.insert(taken.end(), {&file, 0});
+        const std::optional<GameCommand> bind =
+            BindOfKey(file.Content, state.BoundKey, each.Ordinal - count->second);
         if (!bind) continue;  // changed meanwhile by another program
         if (!windows.AskReplace(std::string(kReplaceQuestion))) {
             allTaken = false;
             return std::nullopt;
         }
-        if (OperationResult failure = CheckLaterBindStep(state, choices, files, *file))
+        if (OperationResult failure =
+                CheckLaterBindStep(state, choices, files, file, later.Clearing))
             return failure;
         std::string now;
-        if (OperationResult failure = RemoveCommand(files, file->Path, file->Content, *bind, now))
+        if (OperationResult failure = RemoveCommand(files, file.Path, file.Content, *bind, now))
             return failure;
-        file->Content = std::move(now);
+        file.Content = std::move(now);
+        ++count->second;
     }
     return std::nullopt;
+}
+
+// The question about a file whose unbindall clears the new bind, with its name in both places.
+std::string UnbindAllQuestion(const std::string& name) {
+    std::string question(kUnbindAllQuestion);
+    for (std::size_t at; (at = question.find("%s")) != std::string::npos;)
+        question.replace(at, 2, name);
+    return question;
 }
 
 // The pass up to the swap back; a failure ends it at once.
@@ -132,8 +164,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     const bool chatLine = choices.BindMode() != 0;
     // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {
-        if (std::string_view refusal = MakeChatCommand(choices, state.BoundKey).Refusal;
-            !refusal.empty()) {
+        if (std::string_view refusal = MakeChatCommand(choices).Refusal; !refusal.empty()) {
             windows.ShowInformation(std::string(refusal));
             return std::nullopt;
         }
@@ -157,17 +188,37 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     state.BindFound = false;
     if (OperationResult failure = LoadConfigLines(state, choices, files)) return failure;
     windows.ConfigRead(choices.GameFolder());
+    LaterBinds later = FindLaterBinds(files, choices.GameFolder(), state.BoundKey);
+    // An unbindall after config.cfg clears every bind made before it: the new one can only go
+    // after it, into that file, and the user is asked first. The binds of the key before it are
+    // cleared as well and stay as they are.
+    if (later.Clearing != nullptr && !windows.AskReplace(UnbindAllQuestion(later.Clearing->Name))) {
+        if (!chatLine) windows.ReturnToMainWindow();
+        return std::nullopt;
+    }
     bool allTaken = true;
-    if (OperationResult failure = TakeOutLaterBinds(state, choices, files, windows, allTaken))
+    if (OperationResult failure =
+            TakeOutLaterBinds(state, choices, files, windows, later, allTaken))
         return failure;
     if (!allTaken) {
+        if (!chatLine) windows.ReturnToMainWindow();
+        return std::nullopt;
+    }
+    if (later.Clearing != nullptr) {
+        if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
+        if (OperationResult failure =
+                AppendBindLineTo(state, choices, files, windows, later.Clearing->Name))
+            return failure;
         if (!chatLine) windows.ReturnToMainWindow();
         return std::nullopt;
     }
 
     ConfigEdits edits;
     for (std::int32_t n = 1; n <= state.ConfigLineCount; ++n) {
-        if (!LineHasBindFor(state.ConfigLines[static_cast<std::size_t>(n - 1)], state.BoundKey))
+        // The binds of the key by the line rule, but none that the game never runs.
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (!LineHasBindFor(state.ConfigLines[index], state.BoundKey) ||
+            !LoadedLineBeginsCommand(state, index))
             continue;
         if (windows.AskReplace(std::string(kReplaceQuestion))) {
             state.SkipLine = n;

@@ -1,6 +1,7 @@
 // "Script eintragen lassen": binds the chosen key to the buy script or to a chat line.
 #pragma once
 
+#include "core/game_reading/game_commands.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
 #include "core/pass/window_side.h"
@@ -11,13 +12,11 @@
 
 namespace tastenwerk {
 
-// The game reads at most this many bytes of a line of its files, the line's CR included.
-inline constexpr std::size_t kGameLineLimit = 1023;
-
-// The longest chat text that fits the game's line on any key: a bind line with a one-character
-// key name and "say ". Longer keys and "say_team " leave less; the pass refuses what does not fit.
-inline constexpr std::size_t kLongestChatText =
-    kGameLineLimit - 1 - std::string_view("bind \"x\" \"say \"").size();
+// The longest chat texts that the game binds: the bound command is one word of its console, which
+// takes no longer word, and holds "say " or "say_team " before the text. The pass refuses more.
+inline constexpr std::size_t kLongestChatText = kLongestGameWord - std::string_view("say ").size();
+inline constexpr std::size_t kLongestTeamChatText =
+    kLongestGameWord - std::string_view("say_team ").size();
 
 void EnterScript(ProgramState& state, const UserChoices& choices, WindowSide& windows);
 void EnterScript(ProgramState& state, const UserChoices& choices, WindowSide& windows,

@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #ifndef _WIN32
@@ -85,6 +86,7 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
         int mode;
         std::string chat;
         std::string message;
+        bool team = false;
     };
     const std::string noKey =
         "Klicke bitte zuerst die Taste an, auf die du das Script legen willst! Danke.";
@@ -94,6 +96,9 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
     const std::string control = "Der Spruch darf keine Steuerzeichen enthalten.";
     const std::string comment = "Der Spruch darf nicht mit // anfangen.";
     const std::string tooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
+    const std::string special =
+        "Der Spruch darf nicht mit einem Umlaut, \u00df oder einem anderen Sonderzeichen "
+        "anfangen: das Spiel lie\u00dfe dieses Zeichen weg.";
     const Case cases[] = {
         {"no key, buy mode", false, 0, "Hallo Leute", noKey},
         {"no key, chat mode", false, 1, "", noKey},
@@ -110,9 +115,14 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
         {"delete", true, 1, "gg\x7f", control},
         {"comment", true, 1, "// gg", comment},
         {"comment after blanks", true, 1, "  //gg", comment},
-        // F1 and "say ": the bind line and its CR take 17 bytes besides the text.
-        {"one byte over the game's line", true, 1, std::string(1007, 'x'), tooLong},
-        {"over it in the game's bytes", true, 1, "\u00fc" + std::string(1006, 'x'), tooLong},
+        // The console passes over a byte above 127 where a word begins.
+        {"an umlaut first", true, 1, "\u00c4rger los", special},
+        {"an umlaut after blanks", true, 1, "  \u00fcber", special},
+        {"the euro sign first", true, 1, "\u20ac 5", special},
+        // The bound command is one word of the console, of 514 bytes at most.
+        {"one byte over say's word", true, 1, std::string(511, 'x'), tooLong},
+        {"over it in the game's bytes", true, 1, "x\u00fc" + std::string(509, 'x'), tooLong},
+        {"one byte over say_team's word", true, 1, std::string(506, 'x'), tooLong, true},
     };
     for (const Case& c : cases) {
         ProgramState fresh;
@@ -121,6 +131,7 @@ TEST_F(BindWorkflowTest, RefusalsReadAndWriteNothing) {
         fresh.BoundKey = c.keyChosen ? "F1" : "";
         choices.Mode = c.mode;
         choices.Chat = c.chat;
+        choices.Team = c.team;
         // No config.cfg at all: a pass that read it would fail.
         EnterScript(fresh, choices, seen, files);
         EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Information, c.message}})) << c.name;
@@ -145,7 +156,9 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         {7, false, "gg", "bind \"F2\" \"say gg\""},
         {1, false, "gg // wp", "bind \"F2\" \"say gg // wp\""},
         {1, false, "  gg", "bind \"F2\" \"say   gg\""},
-        {1, false, std::string(1006, 'x'), "bind \"F2\" \"say " + std::string(1006, 'x') + "\""},
+        {1, false, "gg \u00c4rger", "bind \"F2\" \"say gg \xc4rger\""},
+        {1, false, std::string(510, 'x'), "bind \"F2\" \"say " + std::string(510, 'x') + "\""},
+        {1, true, std::string(505, 'x'), "bind \"F2\" \"say_team " + std::string(505, 'x') + "\""},
     };
     ChooseKey("Button3");
     for (const Case& c : cases) {
@@ -163,49 +176,165 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
 
-// The game runs autoexec.cfg after config.cfg: a bind of the key there would override the new
-// one, so each is asked about first, and one answered yes is taken out with every other byte of
-// the file kept. The game ends a line only at LF, so a lone CR joins two lines into one bind. A
-// no keeps the key as it is: nothing more is asked or written, and nobody is thanked.
-TEST_F(BindWorkflowTest, BindsOfTheKeyInAutoexecAreAskedAboutFirst) {
-    const std::string joined = "echo start\nBIND f1 kill\r  bind \"F1\" \"+jump\"\r\nexec x.cfg";
-    const std::string apart = "echo start\nBIND f1 kill\n  bind \"F1\" \"+jump\"\r\nexec x.cfg";
+// The game runs autoexec.cfg and the files it runs before config.cfg, and the files that
+// config.cfg's exec lines run above the new bind, whose lines it drops when it writes config.cfg
+// anew: a bind, an unbind or an unbindall there never wins over the new bind, so nothing is
+// asked about them and the new bind lands.
+TEST_F(BindWorkflowTest, WhatRunsBeforeConfigsEndIsNotAskedAbout) {
     struct Case {
+        const char* name;
         std::string autoexec;
-        std::deque<bool> answers;
-        std::optional<std::string> autoexecAfter;  // nothing: no change at all
+        std::string config;
+        std::string other;  // a.cfg
     };
+    const std::string a = "a.cfg";
     const Case cases[] = {
-        {joined, {true}, "echo start\nexec x.cfg"},
-        {joined, {false}, std::nullopt},
-        {apart, {true, true}, "echo start\nexec x.cfg"},
-        {apart, {true, false}, "echo start\n  bind \"F1\" \"+jump\"\r\nexec x.cfg"},
-        {apart, {false}, std::nullopt},
+        {"a bind in autoexec.cfg", "bind F1 kill\n", "a\r\n", ""},
+        {"an unbind in autoexec.cfg", "UNBIND F1\n", "a\r\n", ""},
+        {"an unbindall in autoexec.cfg", "unbindall\n", "a\r\n", ""},
+        {"a bind in a file autoexec.cfg runs", "exec a.cfg\n", "a\r\n", "bind F1 kill\n"},
+        {"an unbind in a file autoexec.cfg runs", "exec a.cfg\n", "a\r\n", "unbind F1\n"},
+        {"an unbindall in a file autoexec.cfg runs", "exec a.cfg\n", "a\r\n", "unbindall\n"},
+        {"a bind in a file config.cfg runs", "", "exec a.cfg\r\n", "bind F1 kill\n"},
+        {"an unbindall in a file config.cfg runs", "", "exec a.cfg\r\n", "UnBindAll\n"},
     };
     ChooseKey("Button2");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.autoexec + " / " + std::to_string(c.answers.size()));
-        game.Write("config.cfg", CrLfLines({"a"}));
+        SCOPED_TRACE(c.name);
         game.Write("autoexec.cfg", c.autoexec);
+        game.Write("config.cfg", c.config);
+        game.Write(a, c.other);
+        testing::RecordingWindowSide seen;  // any question fails the test
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        EXPECT_EQ(seen.boxes, std::vector<Box>{kThanksBox});
+        EXPECT_EQ(game.Read("config.cfg"), c.config + kRoadLine + "\r\n");
+        EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec + testing::WholeAliasBlock());
+        EXPECT_EQ(game.Read(a), c.other);
+        EXPECT_EQ(seen.returnedToMainWindow, 1);
+    }
+}
+
+// An unbindall in userconfig.cfg or a file it runs clears every bind made before it, the new one
+// in config.cfg too: the user is asked first whether the bind may go at the end of the file whose
+// unbindall runs last. The binds of the key before it are neither asked about nor changed; one
+// after it is a later bind, asked about after the first question.
+TEST_F(BindWorkflowTest, AnUnbindallAfterConfigIsAskedAboutFirstAndTheBindGoesAfterIt) {
+    const std::string config = CrLfLines({"bind \"F1\" \"old\"", "name x"});
+    const auto question = [](const std::string& name) {
+        return Box{Box::Question, name +
+                                      " l\u00f6scht mit unbindall alle Tastenbelegungen, auch die "
+                                      "neue. Soll der Bind am Ende von " +
+                                      name + " eingetragen werden?"};
+    };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;  // besides config.cfg
+        std::deque<bool> answers;
+        std::vector<Box> boxes;
+        std::map<std::string, std::string> after;  // the files that change
+    };
+    const std::string user = "userconfig.cfg";
+    const std::string binds = "cfg/Binds.cfg";
+    const std::string road = kRoadLine + "\r\n";
+    const Case cases[] = {
+        {"yes",
+         {{user, "unbindall\r\nbind F2 x\r\n"}},
+         {true},
+         {question(user), kThanksBox},
+         {{user, "unbindall\r\nbind F2 x\r\n" + road}}},
+        {"no", {{user, "unbindall\r\nbind F2 x\r\n"}}, {false}, {question(user)}, {}},
+        {"after a byte order mark, in a file userconfig.cfg runs, ending in a lone CR",
+         {{user,
+           "\xef\xbb\xbf"
+           "EXEC cfg/binds.cfg\n"},
+          {binds, "unbindall\r"}},
+         {true},
+         {question(binds), kThanksBox},
+         {{binds, "unbindall\r\n" + road}}},
+        {"the last of two",
+         {{user, "unbindall\nexec cfg/Binds.cfg\n"}, {binds, "bind F1 x\nunbindall"}},
+         {true},
+         {question(binds), kThanksBox},
+         {{binds, "bind F1 x\nunbindall\r\n" + road}}},
+        {"a later bind after it, yes",
+         {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
+         {true, true},
+         {question(user), kQuestionBox, kThanksBox},
+         {{user, "bind F1 vorher\nunbindall\n" + road}}},
+        {"a later bind after it, no",
+         {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
+         {true, false},
+         {question(user), kQuestionBox},
+         {}},
+    };
+    ChooseKey("Button2");
+    std::filesystem::create_directory(game.Cstrike() / "cfg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Write("config.cfg", config);
+        std::filesystem::remove(game.File(binds));
+        for (const auto& [name, content] : c.files) game.Write(name, content);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
         testing::RecordingWindowSide seen;
         seen.answers = c.answers;
-        const bool allYes = std::find(c.answers.begin(), c.answers.end(), false) == c.answers.end();
-        state.AliasesPresent = true;
-        EnterScript(state, choices, seen, files);
-        std::vector<Box> expected(c.answers.size(), kQuestionBox);
-        if (allYes) expected.push_back(kThanksBox);
-        EXPECT_EQ(seen.boxes, expected);
-        EXPECT_EQ(game.Read("config.cfg"), allYes ? CrLfLines({"a", kRoadLine}) : CrLfLines({"a"}));
-        if (!c.autoexecAfter)
-            EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
-        else if (allYes)
-            EXPECT_EQ(game.Read("autoexec.cfg"),
-                      *c.autoexecAfter + "\r\n" + testing::WholeAliasBlock());
-        else
-            EXPECT_EQ(game.Read("autoexec.cfg"), *c.autoexecAfter);
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        EXPECT_EQ(seen.boxes, c.boxes);
+        EXPECT_EQ(game.Read("config.cfg"), config);
+        for (const auto& [name, content] : c.files) {
+            const auto changed = c.after.find(name);
+            EXPECT_EQ(game.Read(name), changed == c.after.end() ? content : changed->second)
+                << name;
+        }
+        EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
         EXPECT_EQ(seen.returnedToMainWindow, 1);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
+}
+
+// config.cfg's binds are asked about by the line rule, but not a line that a lone CR joins to a
+// comment, which the game never runs; a yes takes out only that command and the ';' that joined
+// it, every other byte kept.
+TEST_F(BindWorkflowTest, ConfigBindsAreAskedAboutAsTheGameRunsThem) {
+    const std::string config =
+        "bind \"F1\" \"say alt\"; bind \"F2\" \"say zwei\"\r\n// alt:\rbind \"F1\" \"quit\"\r\n"
+        "name x\n";
+    ChooseKey("Button2");
+    for (bool yes : {true, false}) {
+        game.Write("config.cfg", config);
+        testing::RecordingWindowSide seen;
+        seen.answers = {yes};
+        EnterScript(state, choices, seen, files);
+        if (yes) {
+            EXPECT_EQ(seen.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
+            EXPECT_EQ(game.Read("config.cfg"),
+                      " bind \"F2\" \"say zwei\"\r\n// alt:\rbind \"F1\" \"quit\"\r\nname x\n" +
+                          kRoadLine + "\r\n");
+        } else {
+            EXPECT_EQ(seen.boxes, std::vector<Box>{kQuestionBox});
+            EXPECT_EQ(game.Read("config.cfg"), config);
+        }
+    }
+}
+
+// An exec line the game refuses runs no file: a bind behind it is not asked about and its file
+// is left byte for byte.
+TEST_F(BindWorkflowTest, AFileBehindARefusedExecNameIsLeftAlone) {
+    const std::string user =
+        "exec cfg\\a.cfg\nexec mein(2).cfg\nexec b.txt\nexec c.cfg c.cfg\nexec ~c.cfg\n";
+    std::filesystem::create_directory(game.Cstrike() / "cfg");
+    const std::string bind = "bind F1 kill\r\n";
+    const std::vector<std::string> names = {"cfg/a.cfg", "mein(2).cfg", "b.txt", "c.cfg", "~c.cfg"};
+    for (const std::string& name : names) game.Write(name, bind);
+    game.Write("userconfig.cfg", user);
+    game.Write("config.cfg", "");
+    ChooseKey("Button2");
+    Enter();
+    EXPECT_EQ(windows.boxes, std::vector<Box>{kThanksBox});
+    EXPECT_EQ(game.Read("config.cfg"), kRoadLine + "\r\n");
+    EXPECT_EQ(game.Read("userconfig.cfg"), user);
+    for (const std::string& name : names) EXPECT_EQ(game.Read(name), bind) << name;
 }
 
 #ifndef _WIN32
@@ -382,23 +511,23 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
         {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
         {Call::Close, 5, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
-        // The replacement: lock, open config.cfg to see that it can be written, create the new
-        // file, read config.cfg again while the new file is written, rename, flush the folder.
-        // The aliases stay: alone they do no harm.
+        // The replacement: lock, read config.cfg as it is now, open it to see that it can be
+        // written, create the new file, write it, rename, flush the folder. The aliases stay:
+        // alone they do no harm.
         {Call::Lock, 4, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, block},
+        {Call::Open, 6, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
         {Call::Open,
-         6,
+         7,
          {FaultKind::PathNotFound, 3},
          "Ung\u00fcltiger Dateiname.",
          original,
          block},
         {Call::Open,
-         7,
+         8,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          block},
-        {Call::Open, 8, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
         {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, block},
         {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
         {Call::Close, 8, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
@@ -455,12 +584,12 @@ TEST_F(BindWorkflowTest, AnAppendThatCannotBeForcedToTheDiskIsNoSuccess) {
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
 }
 
-// A yes is one step with the new bind it makes room for, also a yes to a bind in autoexec.cfg:
+// A yes is one step with the new bind it makes room for, also a yes to a bind in userconfig.cfg:
 // when config.cfg cannot take the new bind, the old one stays, and nothing is written.
 TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) {
     struct Case {
         std::string config;
-        std::string autoexec;  // empty: none
+        std::string userconfig;  // empty: none
     };
     const Case cases[] = {
         {CrLfLines({"bind \"F1\" \"old\""}), ""},
@@ -468,9 +597,9 @@ TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) 
     };
     ChooseKey("Button2");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.autoexec);
+        SCOPED_TRACE(c.userconfig);
         game.Write("config.cfg", c.config);
-        if (!c.autoexec.empty()) game.Write("autoexec.cfg", c.autoexec);
+        if (!c.userconfig.empty()) game.Write("userconfig.cfg", c.userconfig);
         std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0444));
         testing::RecordingWindowSide seen;
         seen.answers = {true};
@@ -478,10 +607,10 @@ TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) 
         EXPECT_EQ(seen.boxes,
                   (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
         EXPECT_EQ(game.Read("config.cfg"), c.config);
-        if (c.autoexec.empty())
+        if (c.userconfig.empty())
             EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
         else
-            EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+            EXPECT_EQ(game.Read("userconfig.cfg"), c.userconfig);
         EXPECT_EQ(seen.silencerCleared, 0);
         std::filesystem::permissions(game.File("config.cfg"), std::filesystem::perms(0644));
     }
@@ -504,33 +633,30 @@ TEST_F(BindWorkflowTest, AVersion16FolderGetsTheDirectBuyCommands) {
     EXPECT_EQ(windows.returnedToMainWindow, 1);
 }
 
-// The binds of the key in the files that run after config.cfg's binds, in the order the game
-// runs them: a.cfg at config.cfg's exec line, userconfig.cfg at its end, then autoexec.cfg, whose
-// first line runs c.cfg. A file outside cstrike/ is never followed. The answers show the order:
+// The binds of the key that run after config.cfg's end, in the order the game runs them:
+// userconfig.cfg, whose first line runs c.cfg and whose last runs d.cfg. a.cfg, which config.cfg's
+// exec line runs, and a file outside cstrike/ are never asked about. The answers show the order:
 // after a no nothing more is asked or written.
 TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCommand) {
-    const std::string config =
-        CrLfLines({"exec a.cfg", "exec ../outside.cfg", "bind \"F2\" \"x\""});
+    const std::string config = CrLfLines({"exec a.cfg", "bind \"F2\" \"x\""});
     const std::string a = "bind F1 a\nbind F2 b\n";
-    const std::string user = "unbind F1\r\n";
-    const std::string autoexec =
-        "exec c.cfg\nbind \"F1\" \"say hi\"; bind \"F3\" \"kill\"; echo geladen\n" +
-        testing::WholeAliasBlock();
-    const std::string c = "echo hi; bind F1 kill\n";
+    const std::string user =
+        "exec c.cfg\nbind \"F1\" \"say hi\"; bind \"F3\" \"kill\"; echo geladen\n"
+        "exec ../outside.cfg\nEXEC d.cfg\n";
+    const std::string c = "echo hi; BIND F1 kill\n";
+    const std::string d = "UnBind F1\r\n";
     const std::string outside = "bind F1 outside\n";
+    const std::string userAfter =
+        "exec c.cfg\n bind \"F3\" \"kill\"; echo geladen\nexec ../outside.cfg\nEXEC d.cfg\n";
     struct Case {
         std::deque<bool> answers;
-        std::string a, user, c, autoexec;
+        std::string user, c, d;
     };
     const Case cases[] = {
-        {{true, true, true, true},
-         "bind F2 b\n",
-         "",
-         "echo hi\n",
-         "exec c.cfg\n bind \"F3\" \"kill\"; echo geladen\n" + testing::WholeAliasBlock()},
-        {{true, true, false}, "bind F2 b\n", "", c, autoexec},
-        {{true, true, true, false}, "bind F2 b\n", "", "echo hi\n", autoexec},
-        {{false}, a, user, c, autoexec},
+        {{true, true, true}, userAfter, "echo hi\n", ""},
+        {{true, true, false}, userAfter, "echo hi\n", d},
+        {{true, false}, user, "echo hi\n", d},
+        {{false}, user, c, d},
     };
     ChooseKey("Button2");
     std::ofstream(std::filesystem::path(game.Folder()) / "outside.cfg", std::ios::binary)
@@ -540,8 +666,9 @@ TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCo
         game.Write("config.cfg", config);
         game.Write("a.cfg", a);
         game.Write("userconfig.cfg", user);
-        game.Write("autoexec.cfg", autoexec);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
         game.Write("c.cfg", c);
+        game.Write("d.cfg", d);
         testing::RecordingWindowSide seen;
         seen.answers = k.answers;
         EnterScript(state, choices, seen, files);
@@ -550,10 +677,11 @@ TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCo
         if (allYes) expected.push_back(kThanksBox);
         EXPECT_EQ(seen.boxes, expected);
         EXPECT_EQ(game.Read("config.cfg"), allYes ? config + kRoadLine + "\r\n" : config);
-        EXPECT_EQ(game.Read("a.cfg"), k.a);
+        EXPECT_EQ(game.Read("a.cfg"), a);
         EXPECT_EQ(game.Read("userconfig.cfg"), k.user);
         EXPECT_EQ(game.Read("c.cfg"), k.c);
-        EXPECT_EQ(game.Read("autoexec.cfg"), k.autoexec);
+        EXPECT_EQ(game.Read("d.cfg"), k.d);
+        EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
         EXPECT_EQ(seen.returnedToMainWindow, 1);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
@@ -564,10 +692,11 @@ TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCo
 // An exec'd file that is missing or cannot be read is skipped, as the game skips it; one that
 // cannot be changed ends the pass before anything is changed.
 TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingChanged) {
-    const std::string config =
-        CrLfLines({"exec missing.cfg", "exec folder.cfg", "exec locked.cfg"});
+    const std::string config = CrLfLines({"a"});
+    const std::string user = CrLfLines({"exec missing.cfg", "exec folder.cfg", "exec locked.cfg"});
     std::filesystem::create_directory(game.File("folder.cfg"));
     game.Write("config.cfg", config);
+    game.Write("userconfig.cfg", user);
     game.Write("locked.cfg", "bind F1 kill\n");
     std::filesystem::permissions(game.File("locked.cfg"), std::filesystem::perms(0444));
     ChooseKey("Button2");
@@ -576,8 +705,10 @@ TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingCha
     EXPECT_EQ(windows.boxes,
               (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
     EXPECT_EQ(game.Read("config.cfg"), config);
+    EXPECT_EQ(game.Read("userconfig.cfg"), user);
     EXPECT_EQ(game.Read("locked.cfg"), "bind F1 kill\n");
-    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "folder.cfg", "locked.cfg"}));
+    EXPECT_EQ(game.Names(), (std::vector<std::string>{"config.cfg", "folder.cfg", "locked.cfg",
+                                                      "userconfig.cfg"}));
 }
 
 // An autoexec.cfg that cannot take the alias block keeps the bind line out of config.cfg, and a
@@ -643,32 +774,42 @@ TEST_F(BindWorkflowTest, AFileTheGameCannotReadToItsEndIsNotChanged) {
     struct Case {
         const char* name;
         std::string config;
-        std::string autoexec;  // empty: none
+        std::string autoexec;    // empty: none
+        std::string userconfig;  // empty: none
         const char* failing;
         bool asked;
     };
     const Case cases[] = {
-        {"config.cfg in UTF-16", Utf16("bind \"F1\" \"alt\"\r\n"), "", "config.cfg", false},
-        {"config.cfg with NULs", "bind \"F2\" \"x\"\r\n\0\0\0\0bind \"F1\" \"alt\"\r\n"s, "",
+        {"config.cfg in UTF-16", Utf16("bind \"F1\" \"alt\"\r\n"), "", "", "config.cfg", false},
+        {"config.cfg with NULs", "bind \"F2\" \"x\"\r\n\0\0\0\0bind \"F1\" \"alt\"\r\n"s, "", "",
          "config.cfg", false},
-        {"autoexec.cfg in UTF-16", plain, Utf16("echo x\r\n"), "autoexec.cfg", false},
-        {"autoexec.cfg with a NUL before a bind", plain, "bind F1 kill\n\0"s, "autoexec.cfg", true},
+        {"autoexec.cfg in UTF-16", plain, Utf16("echo x\r\n"), "", "autoexec.cfg", false},
+        {"autoexec.cfg with a NUL", plain, "bind F1 kill\n\0"s, "", "autoexec.cfg", false},
+        {"userconfig.cfg with a NUL after a bind", plain, "", "bind F1 kill\n\0"s, "userconfig.cfg",
+         true},
+        {"userconfig.cfg with a NUL after its unbindall", plain, "", "unbindall\n\0"s,
+         "userconfig.cfg", true},
     };
     ChooseKey("Button2");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(game.File("autoexec.cfg"));
+        std::filesystem::remove(game.File("userconfig.cfg"));
         game.Write("config.cfg", c.config);
         if (!c.autoexec.empty()) game.Write("autoexec.cfg", c.autoexec);
+        if (!c.userconfig.empty()) game.Write("userconfig.cfg", c.userconfig);
         testing::RecordingWindowSide seen;
         seen.answers = {true};
         ProgramState fresh = state;
         EnterScript(fresh, choices, seen, files);
         std::vector<Box> expected{{Box::Error, "Datei " + GameFilePath(game.Folder(), c.failing) +
                                                    " kann das Spiel nicht bis zum Ende lesen."}};
-        if (c.asked) expected.insert(expected.begin(), kQuestionBox);
+        if (c.asked) expected.insert(expected.begin(), Box{Box::Question, seen.boxes[0].text});
         EXPECT_EQ(seen.boxes, expected);
         EXPECT_EQ(game.Read("config.cfg"), c.config);
+        if (!c.userconfig.empty()) {
+            EXPECT_EQ(game.Read("userconfig.cfg"), c.userconfig);
+        }
         if (c.autoexec.empty())
             EXPECT_FALSE(game.Has("autoexec.cfg"));
         else

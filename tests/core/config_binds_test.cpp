@@ -70,19 +70,55 @@ protected:
     ProgramState state;
 };
 
-TEST_F(ConfigFileTest, RewriteLeavesOutOneLineAndEndsEveryLineWithCrLf) {
-    const std::string file = "a\r\nb\nc\rd";
+// A yes takes out the bind command that begins the line as the game reads it, with the ';' that
+// joined it, and keeps every other byte, CRs included.
+TEST_F(ConfigFileTest, AYesTakesOutOnlyTheBindCommandAndKeepsEveryOtherByte) {
+    const std::string bind = "bind \"F1\" \"x\"";
     struct Case {
+        std::string file;
         std::int32_t skip;
         std::string expected;
     };
     const Case cases[] = {
-        {0, CrLfLines({"a", "b", "c", "d"})}, {1, CrLfLines({"b", "c", "d"})},
-        {4, CrLfLines({"a", "b", "c"})},      {2, CrLfLines({"a", "c", "d"})},
-        {5, CrLfLines({"a", "b", "c", "d"})},
+        {"a\r\n" + bind + "\nc\rd", 2, "a\r\nc\rd"},
+        {"a\r\n" + bind + "\nc\rd", 0, "a\r\n" + bind + "\nc\rd"},
+        {"a\r\n" + bind + "\nc\rd", 5, "a\r\n" + bind + "\nc\rd"},
+        {"a\n" + bind, 2, "a\n"},
+        {bind + "; bind \"F2\" \"say zwei\"\r\nz", 1, " bind \"F2\" \"say zwei\"\r\nz"},
+        {"echo a;\r" + bind + "\r\nz", 2, "echo a\r\nz"},
+        // To the game this is one bind of F1 whose command holds the rest of the line.
+        {bind + "\rbind \"F2\" \"y\"\nz", 1, "z"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LoadAndRewrite(file, c.skip), c.expected) << c.skip;
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadAndRewrite(c.file, c.skip), c.expected) << ::testing::PrintToString(c.file);
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));
+}
+
+// Which loaded lines begin a command of the game's: a line that a lone CR joins to the one before
+// is part of that one's command, a comment's too, unless a ';' or nothing but blanks come first.
+TEST_F(ConfigFileTest, ALineJoinedByALoneCrBeginsNoCommandOfItsOwn) {
+    struct Case {
+        std::string file;
+        std::vector<bool> begins;
+    };
+    const Case cases[] = {
+        {"a\r\nb\nc", {true, true, true}},
+        {"// alt:\rbind \"F3\" \"quit\"\r\n", {true, false}},
+        {"echo x\rbind F1 y\n", {true, false}},
+        {"echo x;\rbind F1 y\n", {true, true}},
+        {"echo \"x;\rbind F1 y\n", {true, false}},  // the ';' stands inside quotes
+        {"  \rbind F1 y\n", {true, true}},
+        {"a\r\rb", {true, false, false}},
+        {"a;\r\rb", {true, false, true}},  // an empty line holds no word
+    };
+    for (const Case& c : cases) {
+        game.Write("config.cfg", c.file);
+        ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+        std::vector<bool> begins;
+        for (std::int32_t n = 0; n < state.ConfigLineCount; ++n)
+            begins.push_back(LoadedLineBeginsCommand(state, static_cast<std::size_t>(n)));
+        EXPECT_EQ(begins, c.begins) << ::testing::PrintToString(c.file);
+    }
 }
 
 TEST_F(ConfigFileTest, RewriteKeepsEveryByteOfTheLines) {
@@ -122,12 +158,14 @@ TEST_F(ConfigFileTest, AReplacementKeepsWhatAnotherProgramWroteMeanwhile) {
     const Case cases[] = {
         {"unchanged", loaded, CrLfLines({"a", "b", "d", neu})},
         {"a line appended", loaded + "sensitivity 7.5\n",
-         CrLfLines({"a", "b", "d", "sensitivity 7.5", neu})},
-        {"a line put in above", "x\n" + loaded, CrLfLines({"x", "a", "b", "d", neu})},
+         CrLfLines({"a", "b", "d"}) + "sensitivity 7.5\n" + CrLfLines({neu})},
+        {"a line put in above", "x\n" + loaded, "x\n" + CrLfLines({"a", "b", "d", neu})},
         {"the answered line gone", CrLfLines({"a", "b", "d"}), CrLfLines({"a", "b", "d", neu})},
         {"the line twice, one at its place", CrLfLines({alt, "b", alt, "d"}),
          CrLfLines({alt, "b", "d", neu})},
-        {"rewritten with LF", "a\nb\n" + alt + "\n", CrLfLines({"a", "b", neu})},
+        {"rewritten with LF", "a\nb\n" + alt + "\n", "a\nb\n" + CrLfLines({neu})},
+        {"the last line without a break", "a\r\nb", CrLfLines({"a", "b", neu})},
+        {"the last line ending in a lone CR", "a\r\nb\r", CrLfLines({"a", "b", neu})},
         {"emptied", "", CrLfLines({neu})},
     };
     state.Command = "say neu";
@@ -174,8 +212,8 @@ TEST_F(ConfigFileTest, AFileOfAnyLengthLosesNoLine) {
     EXPECT_EQ(state.ConfigLineCount, 5000);
 }
 
-// A file of several read and write pieces: each kind of break begins on the last byte of a
-// piece, so that a CR LF is cut between its two bytes, and one line is longer than a piece.
+// A file of several read pieces: each kind of break begins on the last byte of a piece, so that a
+// CR LF is cut between its two bytes, and one line is longer than a piece.
 TEST_F(ConfigFileTest, AFileOfManyPiecesLosesNoLineAtTheirEdges) {
     const std::string longLine(kPieceSize + 100, 'x');
     std::vector<std::string> lines;
@@ -194,11 +232,11 @@ TEST_F(ConfigFileTest, AFileOfManyPiecesLosesNoLineAtTheirEdges) {
     add("", "\r\n");
     add("last", "");
 
-    std::string expected;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (n != 1) expected += lines[n] + "\r\n";
-    }
-    EXPECT_EQ(LoadAndRewrite(content, 2), expected);
+    // Line 2 goes with its CR LF; every other byte stays.
+    const std::size_t second = lines[0].size() + 2;
+    const std::string expected =
+        content.substr(0, second) + content.substr(second + lines[1].size() + 2);
+    EXPECT_TRUE(LoadAndRewrite(content, 2) == expected);
     EXPECT_EQ(state.ConfigLineCount, static_cast<std::int32_t>(lines.size()));
     EXPECT_EQ(state.ConfigLines[lines.size() - 3], longLine);
     EXPECT_EQ(game.Names(), (std::vector<std::string>{"autoexec.cfg", "config.cfg"}));

@@ -38,22 +38,33 @@ std::vector<Cut> CutByTheRule(std::string_view text) {
     return cuts;
 }
 
-// The words as the rule says: blanks are every byte up to the space, a quoted word runs to the
-// next quote or the end, and // begins a comment.
+// The words as the rule says: before a word every byte up to the space and every byte above 127
+// is passed over, a quoted word runs to the next quote or the end, each of { } ( ) ' , : is a
+// word of its own, // begins a comment, and a word of more than 514 bytes ends the words.
 std::vector<std::string> WordsByTheRule(std::string_view command) {
+    const auto own = [](char c) {
+        return std::string_view("{}()',:").find(c) != std::string_view::npos;
+    };
     std::vector<std::string> words;
     std::size_t i = 0;
     for (;;) {
-        while (i < command.size() && static_cast<unsigned char>(command[i]) <= ' ') ++i;
+        while (i < command.size() && (static_cast<unsigned char>(command[i]) <= ' ' ||
+                                      static_cast<unsigned char>(command[i]) > 127))
+            ++i;
         if (i == command.size() || command.substr(i, 2) == "//") return words;
         std::string word;
         if (command[i] == '"') {
             for (++i; i < command.size() && command[i] != '"'; ++i) word += command[i];
             if (i < command.size()) ++i;
+        } else if (own(command[i])) {
+            word = command[i++];
         } else {
-            for (; i < command.size() && static_cast<unsigned char>(command[i]) > ' '; ++i)
+            for (; i < command.size() && static_cast<unsigned char>(command[i]) > ' ' &&
+                   !own(command[i]);
+                 ++i)
                 word += command[i];
         }
+        if (word.size() > 514) return words;
         words.push_back(word);
     }
 }
@@ -67,11 +78,19 @@ std::string Lowered(std::string text) {
 // Texts made of the pieces that the readers treat apart.
 std::vector<std::string> MadeUpTexts() {
     const char* const pieces[] = {
-        "bind",   "BiNd",   "unbind",     "UNBINDALL", "unbindall", "bindx", "exec", " ",  "  ",
-        "\t",     "\r",     "\n",         ";",         "\"",        "//",    "/",    "F1", "a",
-        "say hi", "\"F1\"", "\"say gg\"", "\"\"",      "zu; zu;",   "\x01",  "\xfc"};
+        "bind", "BiNd", "unbind", "UNBINDALL", "unbindall",  "bindx", "exec",    " ",
+        "  ",   "\t",   "\r",     "\n",        ";",          "\"",    "//",      "/",
+        "F1",   "a",    "say hi", "\"F1\"",    "\"say gg\"", "\"\"",  "zu; zu;", "\x01",
+        "\xfc", "(",    ")",      ",",         "'",          ":",     "{}",      "\xef\xbb\xbf"};
     std::mt19937 random(20261222);
     std::vector<std::string> texts{"", "\n", ";", "\"", "bind", "bind F1", "bind F1 \"\""};
+    // Words at the console's longest and one byte longer, quoted and not.
+    for (std::size_t size : {514, 515}) {
+        const std::string word(size, 'x');
+        for (std::string text : {"bind F1 " + word, "bind F1 \"" + word + "\" x",
+                                 "bind F1 a " + word, "bind " + word + " x", "unbind " + word})
+            texts.push_back(text);
+    }
     for (int n = 0; n < 20000; ++n) {
         std::string text;
         const int count = static_cast<int>(random() % 14);

@@ -74,6 +74,19 @@ TEST(GameCommands, BindsAreReadAsTheConsoleReadsThem) {
         {"// bind F1 kill", BindAction::None, "", ""},
         {"bindF1 kill", BindAction::None, "", ""},
         {"echo bind F1 kill", BindAction::None, "", ""},
+        // The console passes over bytes above 127 before a word: a byte order mark, too.
+        {"\xef\xbb\xbf"
+         "bind F1 kill",
+         BindAction::Bind, "F1", "kill"},
+        {"bind F1 \xa0say hi", BindAction::Bind, "F1", "say hi"},
+        {"UnBind F1", BindAction::Unbind, "F1", ""},
+        // ( ) , : ' { } are words of their own outside quotes.
+        {"bind F1 say (gg),wp", BindAction::Bind, "F1", "say ( gg ) , wp"},
+        {"bind F1 \"say (gg)\"", BindAction::Bind, "F1", "say (gg)"},
+        // A word longer than the console takes ends its words: the bind only shows.
+        {"bind F1 \"say " + std::string(511, 'x') + "\"", BindAction::None, "F1", ""},
+        {"bind F1 \"say " + std::string(510, 'x') + "\"", BindAction::Bind, "F1",
+         "say " + std::string(510, 'x')},
     };
     for (const Case& c : cases) {
         const BindCommand bind = ReadBindCommand(c.command);
@@ -108,12 +121,12 @@ TEST(LaterBinds, TakingOutOneCommandKeepsTheRestOfItsLine) {
         {"unbind F1\n", ""},
     };
     for (const Case& c : cases) {
-        const std::optional<GameCommand> bind = FirstBindOfKey(c.content, "F1");
+        const std::optional<GameCommand> bind = BindOfKey(c.content, "F1");
         ASSERT_TRUE(bind) << c.content;
         EXPECT_EQ(WithoutCommand(c.content, *bind), c.after) << c.content;
     }
-    EXPECT_FALSE(FirstBindOfKey("bind F10 x\nbind F1\nunbindall\n// bind F1 x", "F1"));
-    EXPECT_FALSE(FirstBindOfKey("echo\0bind F1 x"s, "F1"));  // past the NUL the game reads nothing
+    EXPECT_FALSE(BindOfKey("bind F10 x\nbind F1\nunbindall\n// bind F1 x", "F1"));
+    EXPECT_FALSE(BindOfKey("echo\0bind F1 x"s, "F1"));  // past the NUL the game reads nothing
 }
 
 // The file changed meanwhile: the command is found on the line of the same text nearest to its
@@ -122,7 +135,7 @@ TEST(LaterBinds, ACommandIsTakenOutOfTheFileAsItIsNow) {
     testing::GameFolder game;
     SystemFileSystem files;
     const std::string expected = "a\nx; bind F1 kill\nc\n";
-    const std::optional<GameCommand> bind = FirstBindOfKey(expected, "F1");
+    const std::optional<GameCommand> bind = BindOfKey(expected, "F1");
     ASSERT_TRUE(bind);
     struct Case {
         std::string now;
@@ -149,12 +162,16 @@ TEST(LaterBinds, ACommandIsTakenOutOfTheFileAsItIsNow) {
     EXPECT_FALSE(game.Has("a.cfg"));
 }
 
-TEST(StartFiles, ExecNamesStayInsideCstrikeAndMatchAsTheGameDoes) {
+TEST(StartFiles, ExecNamesAreFollowedAsTheGameRunsThem) {
     testing::GameFolder game;
     SystemFileSystem files;
     std::filesystem::create_directory(game.Cstrike() / "Cfg");
     game.Write("Cfg/Buy.cfg", "x");
     game.Write("top.cfg", "x");
+    game.Write("valve.rc", "x");
+    game.Write("my.b.cfg", "x");
+    game.Write("top", "x");
+    game.Write("top.txt", "x");
     std::filesystem::create_directory(game.Cstrike() / "sub.cfg");
     struct Case {
         std::string name;
@@ -163,14 +180,19 @@ TEST(StartFiles, ExecNamesStayInsideCstrikeAndMatchAsTheGameDoes) {
     const Case cases[] = {
         {"top.cfg", "top.cfg"},
         {"TOP.CFG", "top.cfg"},
+        {"VALVE.Rc", "valve.rc"},
         {"cfg/buy.cfg", "Cfg/Buy.cfg"},
-        {"cfg\\buy.cfg", "Cfg/Buy.cfg"},
-        {"./cfg/../top.cfg", "top.cfg"},
+        {"./cfg/buy.cfg", "Cfg/Buy.cfg"},
+        // Refused by the game, whether or not such a file is there.
+        {"cfg\\buy.cfg", std::nullopt},
+        {"cfg/../top.cfg", std::nullopt},
         {"../cstrike/top.cfg", std::nullopt},
-        {"cfg/../../cstrike/top.cfg", std::nullopt},
         {"/top.cfg", std::nullopt},
-        {"\\top.cfg", std::nullopt},
         {"c:top.cfg", std::nullopt},
+        {"~/top.cfg", std::nullopt},
+        {"top", std::nullopt},
+        {"top.txt", std::nullopt},
+        {"my.b.cfg", std::nullopt},  // the extension follows the first '.'
         {"missing.cfg", std::nullopt},
         {"sub.cfg", std::nullopt},  // a folder
         {"", std::nullopt},
@@ -183,32 +205,78 @@ TEST(StartFiles, ExecNamesStayInsideCstrikeAndMatchAsTheGameDoes) {
     EXPECT_EQ(FindExecFile(files, game.Folder(), "TOP.cfg"), "TOP.cfg");
     EXPECT_EQ(FindExecFile(files, game.Folder(), "Top.cfg"), std::nullopt);
 #endif
+    // The game runs an exec with exactly one word after it, the command in any case.
+    struct Exec {
+        std::string command;
+        std::optional<std::string> name;
+    };
+    const Exec execs[] = {
+        {"exec a.cfg", "a.cfg"},
+        {"  EXEC \"a b.cfg\"", "a b.cfg"},
+        {"\xef\xbb\xbf"
+         "Exec a.cfg // x",
+         "a.cfg"},
+        {"exec a.cfg b.cfg", std::nullopt},
+        {"exec mein(2).cfg", std::nullopt},
+        {"exec it's.cfg", std::nullopt},
+        {"exec", std::nullopt},
+        {"execa.cfg", std::nullopt},
+    };
+    for (const Exec& e : execs) {
+        std::string_view name;
+        const bool runs = start_files::ExecName(e.command, name);
+        EXPECT_EQ(runs ? std::optional<std::string>(name) : std::nullopt, e.name) << e.command;
+    }
 }
 
-// config.cfg runs a.cfg at its exec line, a.cfg runs b.cfg, which runs a.cfg again (run once);
-// userconfig.cfg follows at config.cfg's end, then autoexec.cfg with c.cfg.
-TEST(StartFiles, RunInTheGamesOrderEachOnce) {
+// autoexec.cfg runs first, with c.cfg, which stops at its NUL; then config.cfg, which runs a.cfg
+// at its exec line; a.cfg runs b.cfg, which runs a.cfg again (run once); userconfig.cfg follows at
+// config.cfg's end and runs c.cfg once more, since it is in the second part of the start.
+TEST(StartFiles, RunInTheGamesOrderEachOnceInEachPart) {
     testing::GameFolder game;
     SystemFileSystem files;
-    game.Write("config.cfg", "c1\r\nexec a.cfg\r\nc2; exec missing.cfg; exec ../x.cfg\r\n");
-    game.Write("a.cfg", "a1\nexec \"b.cfg\"\na2");
-    game.Write("b.cfg", "b1; exec a.cfg; exec config.cfg");
-    game.Write("userconfig.cfg", "u1");
     game.Write("autoexec.cfg", "e1\nexec c.cfg\ne2");
     game.Write("c.cfg", "x1\0exec d.cfg"s);
     game.Write("d.cfg", "d1");
+    game.Write("config.cfg", "c1\r\nexec a.cfg\r\nc2; exec missing.cfg; exec ../x.cfg\r\n");
+    game.Write("a.cfg", "a1\nexec \"b.cfg\"\na2");
+    game.Write("b.cfg", "b1; exec a.cfg; exec config.cfg");
+    game.Write("userconfig.cfg", "u1\nexec c.cfg\nexec autoexec.cfg");
     std::vector<std::string> run;
+    const char* const parts[] = {"A", "C", "U"};
     const std::deque<StartFile> started =
         WalkStartFiles(files, game.Folder(), [&](const StartFile& file, std::string_view command) {
-            if (!IsCommand(command, "exec")) run.push_back(file.Name + ":" + std::string(command));
+            if (!IsCommand(command, "exec"))
+                run.push_back(std::string(parts[static_cast<int>(file.Part)]) + " " + file.Name +
+                              ":" + std::string(command));
         });
-    EXPECT_EQ(run, (std::vector<std::string>{"config.cfg:c1\r", "a.cfg:a1", "b.cfg:b1", "a.cfg:a2",
-                                             "config.cfg:c2", "userconfig.cfg:u1",
-                                             "autoexec.cfg:e1", "c.cfg:x1", "autoexec.cfg:e2"}));
+    EXPECT_EQ(run,
+              (std::vector<std::string>{"A autoexec.cfg:e1", "A c.cfg:x1", "A autoexec.cfg:e2",
+                                        "C config.cfg:c1\r", "C a.cfg:a1", "C b.cfg:b1",
+                                        "C a.cfg:a2", "C config.cfg:c2", "U userconfig.cfg:u1",
+                                        "U c.cfg:x1", "U autoexec.cfg:e1", "U autoexec.cfg:e2"}));
     std::vector<std::string> names;
     for (const StartFile& file : started) names.push_back(file.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"config.cfg", "a.cfg", "b.cfg", "userconfig.cfg",
-                                               "autoexec.cfg", "c.cfg"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"autoexec.cfg", "c.cfg", "config.cfg", "a.cfg", "b.cfg",
+                                        "userconfig.cfg", "c.cfg", "autoexec.cfg"}));
+}
+
+// userconfig.cfg belongs to the part after config.cfg also where an exec line of config.cfg runs
+// it, and so do the files it runs; a file that config.cfg's exec lines run does not.
+TEST(StartFiles, UserconfigRunByAnExecLineBeginsThePartAfterConfig) {
+    testing::GameFolder game;
+    SystemFileSystem files;
+    game.Write("config.cfg", "exec a.cfg\nexec userconfig.cfg\nc1\n");
+    game.Write("a.cfg", "a1\n");
+    game.Write("userconfig.cfg", "exec b.cfg\n");
+    game.Write("b.cfg", "b1\n");
+    std::vector<std::string> run;
+    WalkStartFiles(files, game.Folder(), [&](const StartFile& file, std::string_view command) {
+        if (!IsCommand(command, "exec"))
+            run.push_back(file.Name + (file.Part == StartPart::UserConfig ? " after" : " before"));
+    });
+    EXPECT_EQ(run, (std::vector<std::string>{"a.cfg before", "b.cfg after", "config.cfg before"}));
 }
 
 // config.cfg is read a piece at a time: commands cut by the pieces' edges, an exec line far into

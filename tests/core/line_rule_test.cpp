@@ -96,56 +96,30 @@ TEST(LineRule, TheLineStoreKeepsEntriesAboveAShorterLoad) {
     EXPECT_EQ(Entries(store, store.size()), (std::vector<std::string>{"neu", "y", "3", "4", "5"}));
 }
 
-// Whether `content`, fed in pieces of `size` bytes, holds exactly `lines`; a match also hands
-// on every line in order.
-bool MatchesInPieces(const std::string& content, const std::vector<std::string>& lines,
-                     std::size_t size) {
-    std::size_t given = 0;
-    std::vector<std::string> matched;
-    LinesMatch match(
-        [&](std::string_view& line) {
-            if (given == lines.size()) return false;
-            line = lines[given++];
-            return true;
-        },
-        [&](std::string_view line) { matched.emplace_back(line); });
-    for (std::size_t at = 0; at < content.size(); at += size)
-        match.Feed(std::string_view(content).substr(at, size));
-    const bool same = match.Finish();
-    if (same) {
-        EXPECT_EQ(matched, lines) << content;
-    }
-    return same;
-}
-
-// The match says yes exactly when cutting the content would give the same lines: checked on
-// every content of up to six bytes from "a", CR and LF against the lines of every other such
-// content, fed whole and a byte at a time.
-TEST(LineRule, MatchAgreesWithCutting) {
-    std::vector<std::string> contents{""};
-    for (std::size_t begin = 0, length = 1; length <= 6; ++length) {
-        const std::size_t end = contents.size();
-        for (std::size_t i = begin; i < end; ++i)
-            for (char c : {'a', '\r', '\n'}) contents.push_back(contents[i] + c);
-        begin = end;
-    }
-    std::vector<std::vector<std::string>> lineSets;
-    for (const std::string& content : contents) lineSets.push_back(SplitLines(content));
-    lineSets.push_back({""});
-    lineSets.push_back({"a", ""});
-    int matches = 0;
-    for (const std::string& content : contents) {
-        const std::vector<std::string> cut = SplitLines(content);
-        for (const std::vector<std::string>& lines : lineSets) {
-            const bool same = cut == lines;
-            ASSERT_EQ(MatchesInPieces(content, lines, content.size() + 1), same)
-                << content << " " << ::testing::PrintToString(lines);
-            ASSERT_EQ(MatchesInPieces(content, lines, 1), same) << content;
-            matches += same;
+// The breaks that are a lone CR, which the game takes for a blank, are told apart from CR LF also
+// where the pieces of a load cut a break in two.
+TEST(LineRule, TheLineStoreKnowsTheLoneCarriageReturns) {
+    struct Case {
+        std::string content;
+        std::vector<bool> lone;  // for each line that another follows
+    };
+    const Case cases[] = {
+        {"a\r\nb\nc", {false, false}},
+        {"a\rb\r\nc\rd", {true, false, true}},
+        {"\r\r\n\r", {true, false}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t size = 1; size <= c.content.size() + 1; ++size) {
+            ConfigLineStore store;
+            ConfigLineStore::Filler filler;
+            for (std::size_t at = 0; at < c.content.size(); at += size)
+                filler.Feed(std::string_view(c.content).substr(at, size));
+            filler.FinishInto(store);
+            std::vector<bool> lone;
+            for (std::size_t n = 0; n + 1 < store.size(); ++n) lone.push_back(store.LoneCrAfter(n));
+            EXPECT_EQ(lone, c.lone) << ::testing::PrintToString(c.content) << " in " << size;
         }
     }
-    // Every content matches its own lines, and some others match too ("a\r" and "a\n").
-    EXPECT_GT(matches, static_cast<int>(contents.size()));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST(OtherWriters, ALineWrittenWhileTheQuestionIsOpenIsKept) {
         writer.join();
     };
     copy.Enter();
-    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"sensitivity 7.5", "bind \"F1\" \"say neu\""}));
+    EXPECT_EQ(game.Read("config.cfg"),
+              "sensitivity 7.5\n" + CrLfLines({"bind \"F1\" \"say neu\""}));
     EXPECT_EQ(copy.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
 }
 

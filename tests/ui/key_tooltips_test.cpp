@@ -30,9 +30,10 @@ const QByteArray kDirectBuy = "m4a1; vesthelm; flash; zu; zu; zu; zu;";
 const QByteArray kSilencerAndKnife =
     " +attack2; wait; -attack2; wait; slot3; wait; +attack; wait; -attack; wait; slot1;";
 
-// Binds of every kind over config.cfg, the files it runs, userconfig.cfg and autoexec.cfg. The
-// unbindall in a.cfg clears what config.cfg bound before its exec; b.cfg runs a.cfg again, which
-// ends the loop; ../x.cfg lies outside cstrike/ and is not run.
+// Binds of every kind over autoexec.cfg, config.cfg, the files it runs and userconfig.cfg, in the
+// order the game runs them. The unbindall in a.cfg clears what autoexec.cfg and config.cfg bound
+// before its exec; b.cfg runs a.cfg again, which ends the loop; ../x.cfg lies outside cstrike/ and
+// is not run.
 void WriteBindsOfEveryKind(const RunningProgram& program) {
     program.WriteGameFile("config.cfg",
                           "bind \"F11\" \"say weg\"\r\n"
@@ -54,10 +55,12 @@ void WriteBindsOfEveryKind(const RunningProgram& program) {
                           "bind \"F12\" \"say weg\"\r\nunbindall\r\nbind \"r\" \"say a\"\r\n"
                           "exec b.cfg\r\n");
     program.WriteGameFile("b.cfg", "bind \"t\" \"say b\"\r\nexec a.cfg\r\n");
-    program.WriteGameFile("userconfig.cfg", "bind \"F5\" \"" + kDirectBuy + "\"\r\n" +
-                                                "bind \"F6\" \"" + kDirectBuy + kSilencerAndKnife +
-                                                "\"\r\n");
-    program.WriteGameFile("autoexec.cfg", "unbind \"q\"\r\nbind \"F9\" \"say neu\"\r\n");
+    program.WriteGameFile("userconfig.cfg",
+                          "bind \"F5\" \"" + kDirectBuy + "\"\r\n" + "bind \"F6\" \"" + kDirectBuy +
+                              kSilencerAndKnife +
+                              "\"\r\nunbind \"q\"\r\nbind \"F9\" \"say neu\"\r\n");
+    program.WriteGameFile("autoexec.cfg", "bind \"F3\" \"say vorher\"\r\nexec c.cfg\r\n");
+    program.WriteGameFile("c.cfg", "bind \"F7\" \"say zuerst\"\r\n");
     QFile outside(QDir(program.GameFolder()).filePath(QStringLiteral("x.cfg")));
     QVERIFY(outside.open(QIODevice::WriteOnly));
     outside.write("bind \"F10\" \"say draussen\"\r\n");
@@ -106,9 +109,11 @@ private slots:
         QTest::newRow("F8, chat that looks like markup")
             << 9 << QStringLiteral("sagt: <b>fett</b>");
         QTest::newRow("e, a command") << 31 << QStringLiteral("führt aus: +use");
-        QTest::newRow("q, unbound in autoexec.cfg") << 29 << QStringLiteral("nicht belegt");
+        QTest::newRow("q, unbound in userconfig.cfg") << 29 << QStringLiteral("nicht belegt");
         QTest::newRow("F9, bound in two files")
-            << 10 << QStringLiteral("sagt: neu (aus autoexec.cfg)");
+            << 10 << QStringLiteral("sagt: neu (aus userconfig.cfg)");
+        QTest::newRow("F7, in a file autoexec.cfg runs, before the unbindall")
+            << 8 << QStringLiteral("nicht belegt");
         QTest::newRow("F11, before the unbindall") << 12 << QStringLiteral("nicht belegt");
         QTest::newRow("F12, before the unbindall") << 13 << QStringLiteral("nicht belegt");
         QTest::newRow("r, after the unbindall") << 32 << QStringLiteral("sagt: a (aus a.cfg)");
@@ -177,7 +182,7 @@ private slots:
         program_->WriteGameFile("config.cfg", "bind \"F1\" \"say jetzt\"\r\n");
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QCOMPARE(TipAsRead(Key(2)), QStringLiteral("sagt: jetzt"));
-        QCOMPARE(Description(Key(4)), QStringLiteral("nicht belegt"));
+        QCOMPARE(Description(Key(5)), QStringLiteral("nicht belegt"));
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
 
         QTemporaryDir other;
@@ -193,13 +198,13 @@ private slots:
 
     // In chat mode the picker stays, and the key just bound tells its new bind at once: a key
     // without a bind, one bound in config.cfg, and one bound in config.cfg and again in
-    // autoexec.cfg, whose bind is asked about first.
+    // userconfig.cfg, whose bind is asked about first.
     void chatBind_showsOnItsKeyAtOnce_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("questions");
         QTest::newRow("u, unbound") << 35 << 0;
         QTest::newRow("F3, bound in config.cfg") << 4 << 1;
-        QTest::newRow("F9, bound in autoexec.cfg too") << 10 << 2;
+        QTest::newRow("F9, bound in userconfig.cfg too") << 10 << 2;
     }
     void chatBind_showsOnItsKeyAtOnce() {
         QFETCH(int, number);
