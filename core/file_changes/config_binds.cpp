@@ -90,6 +90,79 @@ std::string_view BreakBeforeAppended(std::string_view content) {
     return kLineBreak;
 }
 
+// The pieces of `bytes` that are left when `cuts` (ascending, none overlapping) are taken out.
+std::vector<std::string_view> KeptPieces(std::string_view bytes,
+                                         const std::vector<ByteRange>& cuts) {
+    std::vector<std::string_view> kept;
+    std::size_t from = 0;
+    for (const ByteRange& cut : cuts) {
+        if (cut.Start > from) kept.push_back(bytes.substr(from, cut.Start - from));
+        from = std::max(from, cut.End);
+    }
+    if (from < bytes.size()) kept.push_back(bytes.substr(from));
+    return kept;
+}
+
+// What a replacement appends after the kept pieces: the bind line, with the break before it
+// that it needs to begin a line of its own, and CR LF; nothing for no bind line.
+std::string AppendedTail(const std::vector<std::string_view>& kept, const std::string& bind) {
+    if (bind.empty()) return {};
+    std::string tail(BreakBeforeAppended(kept.empty() ? std::string_view() : kept.back()));
+    tail += bind;
+    tail += kLineBreak;
+    return tail;
+}
+
+// Writes the pieces and then the tail, in writes of at most kPieceSize bytes.
+FileStatus WritePieces(FileSystem& files, FileHandle handle,
+                       const std::vector<std::string_view>& pieces, std::string_view tail) {
+    const auto write = [&](std::string_view bytes) -> FileStatus {
+        for (std::size_t at = 0; at < bytes.size(); at += kPieceSize) {
+            const std::size_t size = std::min(kPieceSize, bytes.size() - at);
+            if (FileStatus fault = files.Write(handle, bytes.data() + at, size)) return fault;
+        }
+        return std::nullopt;
+    };
+    for (std::string_view piece : pieces) {
+        if (FileStatus fault = write(piece)) return fault;
+    }
+    return write(tail);
+}
+
+// Tells whether content that arrives in pieces is the pieces of `expected` and then `tail`, byte
+// for byte.
+class SameContent {
+public:
+    SameContent(std::vector<std::string_view> expected, std::string_view tail)
+        : expected_(std::move(expected)) {
+        if (!tail.empty()) expected_.push_back(tail);
+    }
+    void Feed(std::string_view piece) {
+        while (same_ && !piece.empty()) {
+            if (next_ == expected_.size()) {
+                same_ = false;  // more content than expected
+                return;
+            }
+            const std::string_view want = expected_[next_].substr(at_);
+            const std::size_t size = std::min(want.size(), piece.size());
+            same_ = std::memcmp(piece.data(), want.data(), size) == 0;
+            piece.remove_prefix(size);
+            at_ += size;
+            if (at_ == expected_[next_].size()) {
+                ++next_;
+                at_ = 0;
+            }
+        }
+    }
+    bool Finish() const { return same_ && next_ == expected_.size(); }
+
+private:
+    std::vector<std::string_view> expected_;
+    std::size_t next_ = 0;  // the piece being compared
+    std::size_t at_ = 0;    // how much of it has been
+    bool same_ = true;
+};
+
 }  // namespace
 
 bool LineHasBindFor(std::string_view line, std::string_view key) {
@@ -196,8 +269,72 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     const bool skips = state.SkipLine >= 1 && state.SkipLine <= state.ConfigLineCount;
     OperationResult failure = WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
-            // The file as it is now, also when another program changed it since it was loaded:
-            // the lines are found by their text, nearest to where this pass expects them.
+            // Mostly the file is still as this pass left it: the loaded bytes without the
+            // commands it took out, then its own bind line. It is then read in pieces, compared
+            // with that, and the new file is written from the loaded bytes, so that no copy of
+            // the file is held. Should it differ, it is read whole and changed as it is now.
+            if (!edits.Diverged) {
+                const std::string_view loaded = state.ConfigLines.LoadedBytes();
+                std::vector<ByteRange> cuts = edits.Cuts;
+                std::optional<ByteRange> cut;
+                bool apart = true;
+                if (skips) {
+                    const auto index = static_cast<std::size_t>(state.SkipLine - 1);
+                    cut = CutOfCommandAt(loaded, state.ConfigLines.StartOf(index));
+                    // A cut of a line that an earlier one changed is made on the file as it is.
+                    if (cut) {
+                        const ByteRange line = GameLineAround(loaded, cut->Start);
+                        for (const ByteRange& earlier : cuts)
+                            if (earlier.Start <= line.End && line.Start < earlier.End)
+                                apart = false;
+                    }
+                }
+                if (apart) {
+                    const std::vector<std::string_view> expected = KeptPieces(loaded, cuts);
+                    if (cut) {
+                        cuts.insert(std::upper_bound(cuts.begin(), cuts.end(), *cut,
+                                                     [](const ByteRange& a, const ByteRange& b) {
+                                                         return a.Start < b.Start;
+                                                     }),
+                                    *cut);
+                    }
+                    const std::vector<std::string_view> kept = KeptPieces(loaded, cuts);
+                    const std::string tail = AppendedTail(kept, bind);
+                    FileReplacement replacement(files, path);
+                    if (FileStatus fault = replacement.Begin(false)) {
+                        if (!ReadFileStart(files, path, 0).Opened) return CannotOpen(path);
+                        return FailureOf(*fault);
+                    }
+                    SameContent same(expected, edits.Tail);
+                    const ReadResult read = ReadFileInPieces(
+                        files, path, [](std::uint64_t) {},
+                        [&same](std::string_view piece) { same.Feed(piece); });
+                    if (!read.Opened || read.TooLarge || read.Fault) {
+                        static_cast<void>(replacement.Abandon());  // the read's failure is reported
+                        if (!read.Opened) return CannotOpen(path);
+                        if (read.TooLarge) return TooLargeToRead(path);
+                        return FailureOf(*read.Fault);
+                    }
+                    if (same.Finish()) {
+                        if (FileStatus fault =
+                                WritePieces(files, replacement.Handle(), kept, tail)) {
+                            static_cast<void>(replacement.Abandon());  // the write's is reported
+                            return FailureOf(*fault);
+                        }
+                        if (FileStatus fault = replacement.Commit()) return FailureOf(*fault);
+                        edits.Cuts = std::move(cuts);
+                        edits.Tail = tail;
+                        if (cut) ++edits.Taken;
+                        edits.OwnBindLine = bind;
+                        return std::nullopt;
+                    }
+                    if (FileStatus fault = replacement.Abandon()) return FailureOf(*fault);
+                }
+                edits.Diverged = true;
+            }
+
+            // The file as it is now, changed by another program since it was loaded: the lines
+            // are found by their text, nearest to where this pass expects them.
             std::string current;
             if (OperationResult failed = ReadGameFile(files, path, current)) return failed;
             std::vector<ByteRange> cuts;
@@ -235,26 +372,10 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
                     merged.push_back(cut);
             }
             // The kept bytes, piece by piece, without a second copy of the file.
-            std::vector<std::string_view> kept;
-            std::size_t from = 0;
-            for (const ByteRange& cut : merged) {
-                if (cut.Start > from)
-                    kept.push_back(std::string_view(current).substr(from, cut.Start - from));
-                from = cut.End;
-            }
-            if (from < current.size()) kept.push_back(std::string_view(current).substr(from));
-            std::string tail;
-            if (!bind.empty()) {
-                tail = BreakBeforeAppended(kept.empty() ? std::string_view() : kept.back());
-                tail += bind;
-                tail += kLineBreak;
-            }
-            const auto write = [&](FileSystem& fs, FileHandle handle) -> FileStatus {
-                for (std::string_view piece : kept) {
-                    if (FileStatus fault = fs.Write(handle, piece.data(), piece.size()))
-                        return fault;
-                }
-                return fs.Write(handle, tail.data(), tail.size());
+            const std::vector<std::string_view> kept = KeptPieces(current, merged);
+            const std::string tail = AppendedTail(kept, bind);
+            const auto write = [&](FileSystem& fs, FileHandle handle) {
+                return WritePieces(fs, handle, kept, tail);
             };
             if (FileStatus fault = ReplaceFileContent(files, path, write)) return FailureOf(*fault);
             if (taken) ++edits.Taken;

@@ -2,6 +2,7 @@
 // out and appending the new bind line.
 #pragma once
 
+#include "core/file_changes/command_removal.h"
 #include "core/file_changes/operation_result.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
@@ -35,6 +36,11 @@ bool LoadedLineBeginsCommand(const ProgramState& state, std::size_t index);
 struct ConfigEdits {
     std::int32_t Taken = 0;   // loaded lines whose bind this pass took out of the file
     std::string OwnBindLine;  // the bind line this pass wrote last; empty for none
+    // While nobody else has changed the file: the bytes of the load that this pass took out
+    // (ascending), and what it appended last, its break included.
+    std::vector<ByteRange> Cuts;
+    std::string Tail;
+    bool Diverged = false;  // another program changed the file during this pass
 };
 
 // The replacement of the bind on loaded line SkipLine, in one step under the folder's lock:

@@ -41,6 +41,7 @@ std::size_t ConfigLineStore::Filler::LineCount() const {
 void ConfigLineStore::Filler::FinishInto(ConfigLineStore& store) {
     // A last line without a break.
     if (lineStart_ < bytes_.size()) lines_.push_back({lineStart_, bytes_.size()});
+    store.loaded_ = bytes_.size();
     // Entries above the new count keep their text, moved behind the new bytes.
     for (std::size_t n = lines_.size(); n < store.lines_.size(); ++n) {
         const std::string_view kept = store[n];

@@ -25,6 +25,10 @@ public:
     }
     // How many entries the store holds: the most lines of any load so far.
     std::size_t size() const { return lines_.size(); }
+    // The bytes of the file as the last load read them, breaks included, and where entry n of
+    // that load begins in them.
+    std::string_view LoadedBytes() const { return std::string_view(bytes_).substr(0, loaded_); }
+    std::size_t StartOf(std::size_t n) const { return lines_[n].Start; }
     // Whether the break after entry n is a lone CR, which the game takes for a blank; for an
     // entry of the last load that another line of it follows.
     bool LoneCrAfter(std::size_t n) const {
@@ -57,6 +61,7 @@ public:
 private:
     std::string bytes_;
     std::vector<Bounds> lines_;
+    std::size_t loaded_ = 0;  // the bytes of the last load, at the start of bytes_
 };
 
 }  // namespace tastenwerk

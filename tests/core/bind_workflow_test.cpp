@@ -511,23 +511,23 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
         {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
         {Call::Close, 5, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
-        // The replacement: lock, read config.cfg as it is now, open it to see that it can be
-        // written, create the new file, write it, rename, flush the folder. The aliases stay:
-        // alone they do no harm.
+        // The replacement: lock, open config.cfg to see that it can be written, create the new
+        // file, read config.cfg again and compare it with what the pass expects, write the new
+        // file, rename, flush the folder. The aliases stay: alone they do no harm.
         {Call::Lock, 4, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, block},
-        {Call::Open, 6, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
         {Call::Open,
-         7,
+         6,
          {FaultKind::PathNotFound, 3},
          "Ung\u00fcltiger Dateiname.",
          original,
          block},
         {Call::Open,
-         8,
+         7,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          block},
+        {Call::Open, 8, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
         {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, block},
         {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
         {Call::Close, 8, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},

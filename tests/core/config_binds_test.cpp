@@ -144,6 +144,23 @@ TEST_F(ConfigFileTest, EachReplacementWritesTheNewBindLineInTheSameStep) {
     EXPECT_EQ(windows.boxes, (std::vector<Box>(2, {Box::Information, testing::kThanks})));
 }
 
+// Two binds of one line of the game's, joined by lone CRs: the second yes finds its bind in the
+// file as the first one left it.
+TEST_F(ConfigFileTest, TwoYesesToOneLineOfTheGamesTakeOutBothBinds) {
+    game.Write("config.cfg", "echo a;\rbind \"F1\" \"x\";\rbind \"F1\" \"y\"\r\nz\n");
+    ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
+    ConfigEdits edits;
+    state.Command = "say eins";
+    state.SkipLine = 2;
+    ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"),
+              "echo a;\rbind \"F1\" \"y\"\r\nz\n" + CrLfLines({"bind \"F1\" \"say eins\""}));
+    state.Command = "say zwei";
+    state.SkipLine = 3;
+    ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
+    EXPECT_EQ(game.Read("config.cfg"), "echo a\r\nz\n" + CrLfLines({"bind \"F1\" \"say zwei\""}));
+}
+
 // config.cfg as loaded, then as another program left it before the answer; line 3 of the loaded
 // file is replaced by F1 "say neu".
 TEST_F(ConfigFileTest, AReplacementKeepsWhatAnotherProgramWroteMeanwhile) {
