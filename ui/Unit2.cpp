@@ -27,8 +27,8 @@ struct KeyPlace {
     int Left, Top, Width = 30, Height = 30;
 };
 
-// The places of Button1 to Button106, in the order of their numbers.
-constexpr std::array<KeyPlace, 106> kKeyPlaces = {{
+// The places of Button1 to Button111, in the order of their numbers.
+constexpr std::array<KeyPlace, 111> kKeyPlaces = {{
     // Esc (blank), F1 to F12
     {8, 16},
     {80, 16},
@@ -145,6 +145,13 @@ constexpr std::array<KeyPlace, 106> kKeyPlaces = {{
     {648, 190, 0},
     {648, 190, 62},
     {712, 190},
+    // the mouse keys above the keypad, where the window has room: "Maus 3" to "Maus 5", then
+    // "Rad hoch" and "Rad runter"
+    {648, 4, 40, 24},
+    {691, 4, 40, 24},
+    {734, 4, 40, 24},
+    {648, 31, 62, 24},
+    {712, 31, 62, 24},
 }};
 
 QString FromUtf8(std::string_view text) {
@@ -221,9 +228,12 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     SetFont(*Label3, 11);
     SetTextColour(*Label3, Qt::blue);
 
+    // The keyboard's keys by number, keypad "," before keypad "0", then the mouse keys.
     QList<QWidget*> tabOrder(KeyButtons.begin(), KeyButtons.begin() + 104);
-    tabOrder << KeyButtons[105] << KeyButtons[104] << BitBtn1 << BitBtn2 << Edit1 << CheckBox1
-             << RadioGroup1->Item(0) << RadioGroup1->Item(1);
+    tabOrder << KeyButtons[105] << KeyButtons[104];
+    tabOrder.append(QList<QWidget*>(KeyButtons.begin() + 106, KeyButtons.end()));
+    tabOrder << BitBtn1 << BitBtn2 << Edit1 << CheckBox1 << RadioGroup1->Item(0)
+             << RadioGroup1->Item(1);
     SetTabOrder(tabOrder);
 
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);

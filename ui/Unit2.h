@@ -25,7 +25,8 @@ class TForm2 : public QWidget {
 public:
     TForm2(ProgramState& state, const UserChoices& choices, WindowSide& windows);
 
-    // Button1 to Button106, KeyButtons[n - 1] being Buttonn.
+    // Button1 to Button111, KeyButtons[n - 1] being Buttonn: the keyboard's keys up to
+    // Button106, then the mouse keys.
     QList<QPushButton*> KeyButtons;
     RadioGroup* RadioGroup1;
     QCheckBox* CheckBox1;

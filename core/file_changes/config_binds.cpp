@@ -168,12 +168,17 @@ private:
 bool LineHasBindFor(std::string_view line, std::string_view key) {
     // The prefix `bind "` + key + `"`, compared in its three parts so that no string is built
     // for each line checked.
-    constexpr std::string_view kBind = "bind \"";
-    if (line.size() <= kBind.size() + key.size() || !line.starts_with(kBind)) return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (line[kBind.size() + i] != key[i]) return false;
-    }
-    return line[kBind.size() + key.size()] == '"';
+    static constexpr std::string_view kBind = "bind \"";
+    const auto hasPrefix = [line](std::string_view name) {
+        if (line.size() <= kBind.size() + name.size() || !line.starts_with(kBind)) return false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (line[kBind.size() + i] != name[i]) return false;
+        }
+        return line[kBind.size() + name.size()] == '"';
+    };
+    // The game writes its own binds of the ';' key under the key's other name.
+    if (CanonicalKeyName(key) == ";") return hasPrefix(";") || hasPrefix(kSemicolonKeyName);
+    return hasPrefix(key);
 }
 
 std::string BindLine(std::string_view key, std::string_view command) {

@@ -17,7 +17,8 @@
 
 namespace tastenwerk {
 
-// Does the line begin with `bind "` + key + `"`; nothing is trimmed, case counts.
+// Does the line begin with `bind "` + key + `"`; nothing is trimmed, case counts. The ';' key
+// has two names, ";" and SEMICOLON: a line with either binds it.
 bool LineHasBindFor(std::string_view line, std::string_view key);
 
 // `bind "` + key + `" "` + command + `"`, without a line break.

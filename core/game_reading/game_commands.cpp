@@ -2,8 +2,11 @@
 #include "core/game_reading/game_commands.h"
 
 #include "core/game_reading/ascii_case.h"
+
 namespace tastenwerk {
 bool SameKeyName(std::string_view name, std::string_view key) {
+    name = CanonicalKeyName(name);
+    key = CanonicalKeyName(key);
     return key.size() > 1 ? SameIgnoringCase(name, key) : name == key;
 }
 

@@ -181,8 +181,19 @@ inline std::optional<std::size_t> FirstWordAt(std::string_view command) {
     return at;
 }
 
+// The game writes the ';' key into config.cfg as SEMICOLON, since a bare ';' there would end the
+// command, and takes either name for the key.
+inline constexpr std::string_view kSemicolonKeyName = "SEMICOLON";
+
+// The name under which the game knows a key: ";" for SEMICOLON in any case, else the name itself.
+inline std::string_view CanonicalKeyName(std::string_view name) {
+    return name.size() == kSemicolonKeyName.size() && SameIgnoringCase(name, kSemicolonKeyName)
+               ? std::string_view(";")
+               : name;
+}
+
 // Compares a key name as the game does: a name of more than one character without regard to
-// case, a single character exactly.
+// case, a single character exactly, and SEMICOLON as the ';' key.
 bool SameKeyName(std::string_view name, std::string_view key);
 
 // The command's first word compared with `word` without regard to case.

@@ -4,6 +4,7 @@
 #include "core/game_reading/ascii_case.h"
 #include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
+#include "core/game_reading/key_names.h"
 #include "core/script/buy_command.h"
 #include "core/script/key_table.h"
 #include "core/script/windows1252.h"
@@ -15,13 +16,14 @@ namespace tastenwerk {
 namespace {
 
 // Finds a key by its name as the game compares names, without building a string per bind.
-// Keys of the same name (both Shift keys) share one place, so that a bind reaches each of them.
+// Keys of the same name (both Shift keys, or ';' and SEMICOLON) share one place, so that a bind
+// reaches each of them.
 class KeyLookup {
 public:
     explicit KeyLookup(std::span<const std::string_view> keys) : placeOf_(keys.size(), -1) {
         single_.fill(-1);
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const std::string_view key = keys[i];
+            const std::string_view key = CanonicalKeyName(keys[i]);
             int place = Find(key);
             if (place < 0 && (key.size() == 1 || (!key.empty() && key.size() < kLongest))) {
                 place = places_++;
@@ -36,6 +38,7 @@ public:
     }
     // The place of a name, or -1 for a name that is none of the keys.
     int Find(std::string_view name) const {
+        name = CanonicalKeyName(name);
         if (name.size() == 1) return single_[static_cast<unsigned char>(name[0])];
         if (name.size() < 2 || name.size() >= kLongest) return -1;
         for (const auto& [lower, place] : byLength_[name.size()]) {
@@ -183,8 +186,10 @@ std::string DescribeKeyBind(const KeyBindAtStart& bind) {
 }
 
 std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
+    // The binds are those of the keys as the game in the folder names them.
+    const KeyNaming naming = ReadKeyNaming(files, gameFolder);
     std::array<std::string_view, KeyTable.size()> names;
-    for (std::size_t i = 0; i < KeyTable.size(); ++i) names[i] = KeyTable[i].KeyName;
+    for (std::size_t i = 0; i < KeyTable.size(); ++i) names[i] = KeyNameInGame(KeyTable[i], naming);
     const std::vector<KeyBindAtStart> binds = BindsAtStart(files, gameFolder, names);
     std::vector<std::string> texts;
     texts.reserve(binds.size());

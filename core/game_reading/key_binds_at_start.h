@@ -28,7 +28,8 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
 // " (aus NAME)" when the bind comes from a file other than config.cfg.
 std::string DescribeKeyBind(const KeyBindAtStart& bind);
 
-// DescribeKeyBind for every row of the key table, in its order.
+// DescribeKeyBind for every row of the key table, in its order, each key under the name that the
+// game in the folder gives it.
 std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder);
 
 }  // namespace tastenwerk

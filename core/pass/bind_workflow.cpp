@@ -5,6 +5,7 @@
 #include "core/file_changes/config_binds.h"
 #include "core/file_changes/file_operations.h"
 #include "core/game_reading/game_version.h"
+#include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
 #include "core/script/buy_command.h"
 #include "core/script/windows1252.h"
@@ -161,6 +162,10 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         windows.ShowInformation(std::string(kNoKey));
         return std::nullopt;
     }
+    // The chosen key goes by the name that the game in the folder, as it is now, gives it: the
+    // bind line, the replace questions and the later binds all use it.
+    if (state.ChosenKey != nullptr)
+        state.BoundKey = KeyNameInGame(*state.ChosenKey, ReadKeyNaming(files, choices.GameFolder()));
     const bool chatLine = choices.BindMode() != 0;
     // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {

@@ -8,11 +8,16 @@
 
 namespace tastenwerk {
 
+struct KeyEntry;
+
 struct ProgramState {
     // The command of the bind line being written, as the bytes that go into config.cfg
     // (Windows-1252; buy commands are plain ASCII).
     std::string Command;
-    // The game's name of the chosen key, for example "F1" or "KP_END".
+    // The row of the key table that was chosen last, or nullptr before the first choice.
+    const KeyEntry* ChosenKey = nullptr;
+    // The game's name of the chosen key, for example "F1" or "KP_END": the table's name when the
+    // key is chosen, and from the start of each pass the name the game in the folder gives it.
     std::string BoundKey;
     // Line number, counted from 1, that the next rewrite of config.cfg leaves out; 0 for none.
     std::int32_t SkipLine = 0;

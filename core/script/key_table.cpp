@@ -1,12 +1,12 @@
-// The 83 choosable keys; the game's key names follow the US layout the game expects, not the
-// German captions.
+// The 88 choosable keys: the 83 of the on-screen German keyboard and the five mouse keys. The
+// game's key names follow the US layout the game expects, not the German captions.
 #include "core/script/key_table.h"
 
 #include <algorithm>
 
 namespace tastenwerk {
 
-const std::array<KeyEntry, 83> KeyTable = {{
+const std::array<KeyEntry, 88> KeyTable = {{
     {"Button2", "F1", "F1", "F1"},
     {"Button3", "F2", "F2", "F2"},
     {"Button4", "F3", "F3", "F3"},
@@ -19,8 +19,8 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button11", "F10", "F10", "F10"},
     {"Button12", "F11", "F11", "F11"},
     {"Button13", "F12", "F12", "F12"},
-    {"Button25", "?", "?", "["},
-    {"Button26", "`", "`", "]"},
+    {"Button25", "?", "?", "[", "-"},
+    {"Button26", "`", "`", "]", "="},
     {"Button27", "Backspace", "Backspace", "BACKSPACE"},
     {"Button28", "Tab", "Tab", "TAB"},
     {"Button29", "q", "q", "q"},
@@ -33,8 +33,8 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button36", "i", "i", "i"},
     {"Button37", "o", "o", "o"},
     {"Button38", "p", "p", "p"},
-    {"Button39", "\u00fc", "\u00fc", ";"},
-    {"Button40", "+", "+", "="},
+    {"Button39", "\u00fc", "\u00fc", ";", "["},
+    {"Button40", "+", "+", "=", "]"},
     {"Button75", "Enter", "Enter", "ENTER"},
     {"Button41", "Caps Lock", "Caps Lock", "CAPSLOCK"},
     {"Button42", "a", "a", "a"},
@@ -46,7 +46,7 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button48", "j", "j", "j"},
     {"Button49", "k", "k", "k"},
     {"Button50", "l", "l", "l"},
-    {"Button53", "#", "#", "/"},
+    {"Button53", "#", "#", "/", "\\"},
     {"Button54", "Shift", "Shift", "SHIFT"},
     {"Button56", "y", "y", "z"},
     {"Button57", "x", "x", "x"},
@@ -57,7 +57,7 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button62", "m", "m", "m"},
     {"Button63", ",", ",", ","},
     {"Button64", ".", ".", "."},
-    {"Button65", "-", "-", "-"},
+    {"Button65", "-", "-", "-", "/"},
     {"Button66", "Shift", "Shift", "SHIFT"},
     {"Button67", "Strg", "Strg", "CTRL"},
     {"Button69", "Alt", "Alt", "ALT"},
@@ -75,7 +75,7 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button87", "v", "Pfeil runter", "DOWNARROW"},
     {"Button88", ">", "Pfeil rechts", "RIGHTARROW"},
     {"Button90", "/", "/ (Keypad)", "KP_SLASH"},
-    {"Button91", "*", "* (Keypad)", "*"},
+    {"Button91", "*", "* (Keypad)", "*", "KP_MUL"},
     {"Button92", "-", "- (Keypad)", "KP_MINUS"},
     {"Button93", "7", "7 (Keypad)", "KP_HOME"},
     {"Button94", "8", "8 (Keypad)", "KP_UPARROW"},
@@ -90,6 +90,11 @@ const std::array<KeyEntry, 83> KeyTable = {{
     {"Button103", "Enter", "Enter (Keypad)", "KP_ENTER"},
     {"Button105", "0", "0 (Keypad)", "KP_INS"},
     {"Button106", ",", ", (Keypad)", "KP_DEL"},
+    {"Button107", "Maus 3", "Maus 3", "MOUSE3"},
+    {"Button108", "Maus 4", "Maus 4", "MOUSE4"},
+    {"Button109", "Maus 5", "Maus 5", "MOUSE5"},
+    {"Button110", "Rad hoch", "Rad hoch", "MWHEELUP"},
+    {"Button111", "Rad runter", "Rad runter", "MWHEELDOWN"},
 }};
 
 const KeyEntry* KeyForButton(std::string_view button) {
@@ -99,6 +104,7 @@ const KeyEntry* KeyForButton(std::string_view button) {
 }
 
 std::string_view SelectKey(ProgramState& state, const KeyEntry& key) {
+    state.ChosenKey = &key;
     state.BoundKey = key.KeyName;
     return key.DisplayLabel;
 }

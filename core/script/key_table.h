@@ -9,17 +9,24 @@
 namespace tastenwerk {
 
 // Button: the key picker's button name ("Button2"); Caption: its face; DisplayLabel: what the
-// current-key display shows; KeyName: the game's bind name. Texts are UTF-8.
+// current-key display shows; KeyName: the game's bind name, as the games before their 2013 update
+// name the key; PlaceName: where today's game names it otherwise, the name it gives that place of
+// the keyboard, else empty (core/game_reading/key_names.h chooses between the two). Texts are
+// UTF-8.
 struct KeyEntry {
     std::string_view Button, Caption, DisplayLabel, KeyName;
+    std::string_view PlaceName = {};
 };
 
-extern const std::array<KeyEntry, 83> KeyTable;
+// The keys of the on-screen German keyboard, Button2 to Button106, then the mouse keys,
+// Button107 to Button111.
+extern const std::array<KeyEntry, 88> KeyTable;
 
 // The row of a key picker button, or nullptr for a blank key.
 const KeyEntry* KeyForButton(std::string_view button);
 
-// Sets BoundKey to the key's name and returns the display label, which becomes KeyLabel.
+// Makes the key the chosen one, sets BoundKey to its name in the table and returns the display
+// label, which becomes KeyLabel.
 std::string_view SelectKey(ProgramState& state, const KeyEntry& key);
 
 }  // namespace tastenwerk

@@ -1,5 +1,6 @@
 // The thin layer through which the core reaches the disk, one checked call at a time. Each
-// system implements SystemFileSystem and GameFilePath in a file of its own beside this one.
+// system implements SystemFileSystem, GameFilePath and HalfLifeFilePath in a file of its own
+// beside this one.
 #pragma once
 
 #include "core/file_changes/file_fault.h"
@@ -96,5 +97,9 @@ public:
 // The path of a game file: the folder as typed, then "cstrike", then the name, joined with the
 // system's separator. A name in a folder below cstrike has '/' between its folders.
 std::string GameFilePath(const std::string& folder, const std::string& name);
+
+// The path of a file in the Half-Life folder itself, beside the game's program: the folder as
+// typed, then the name, joined with the system's separator.
+std::string HalfLifeFilePath(const std::string& folder, const std::string& name);
 
 }  // namespace tastenwerk

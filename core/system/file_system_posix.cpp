@@ -20,6 +20,10 @@ std::string GameFilePath(const std::string& folder, const std::string& name) {
     return folder + "/cstrike/" + name;
 }
 
+std::string HalfLifeFilePath(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
 namespace {
 
 bool FolderExists(const std::string& path) {

@@ -24,6 +24,10 @@ std::string GameFilePath(const std::string& folder, const std::string& name) {
     return path;
 }
 
+std::string HalfLifeFilePath(const std::string& folder, const std::string& name) {
+    return folder + "\\" + name;
+}
+
 namespace {
 
 FileFault FaultFromSystem(DWORD code) {
