@@ -39,6 +39,11 @@ TEST(LineHasBindFor, MatchesTheExactPrefixOnly) {
     };
     for (const Case& c : cases) EXPECT_EQ(LineHasBindFor(c.line, "F1"), c.matches) << c.line;
     EXPECT_TRUE(LineHasBindFor("bind \";\" \"say x\"", ";"));
+    // The game writes its binds of the ';' key under the key's other name.
+    EXPECT_TRUE(LineHasBindFor("bind \"SEMICOLON\" \"say x\"", ";"));
+    EXPECT_FALSE(LineHasBindFor("bind \"SEMICOLONS\" \"say x\"", ";"));
+    EXPECT_FALSE(LineHasBindFor("bind \"SEMICOLON\" \"say x\"", "S"));
+    EXPECT_FALSE(LineHasBindFor("bind \"[\" \"say x\"", ";"));
 }
 
 TEST(BindLine, PutsKeyAndCommandInUnchanged) {

@@ -41,6 +41,11 @@ TEST(KeyTable, RowsWhoseNamesDifferFromTheirCaptions) {
         {"Button86", "Pfeil links", "LEFTARROW"},
         {"Button87", "Pfeil runter", "DOWNARROW"},
         {"Button88", "Pfeil rechts", "RIGHTARROW"},
+        {"Button107", "Maus 3", "MOUSE3"},
+        {"Button108", "Maus 4", "MOUSE4"},
+        {"Button109", "Maus 5", "MOUSE5"},
+        {"Button110", "Rad hoch", "MWHEELUP"},
+        {"Button111", "Rad runter", "MWHEELDOWN"},
     };
     for (const KeyCase& c : cases) {
         const KeyEntry* key = KeyForButton(c.button);
@@ -48,13 +53,14 @@ TEST(KeyTable, RowsWhoseNamesDifferFromTheirCaptions) {
         ProgramState state;
         EXPECT_EQ(SelectKey(state, *key), c.label) << c.button;
         EXPECT_EQ(state.BoundKey, c.name) << c.button;
+        EXPECT_EQ(state.ChosenKey, key) << c.button;
     }
 }
 
 TEST(KeyTable, BlankKeysHaveNoRow) {
     for (const char* button : {"Button1", "Button14", "Button24", "Button51", "Button52",
                                "Button55", "Button68", "Button71", "Button72", "Button73",
-                               "Button76", "Button77", "Button89", "Button104", "Button107", ""})
+                               "Button76", "Button77", "Button89", "Button104", "Button112", ""})
         EXPECT_EQ(KeyForButton(button), nullptr) << button;
 }
 
@@ -67,9 +73,9 @@ TEST(KeyTable, NamesAndLabelsAreDistinctButForThePairs) {
         EXPECT_FALSE(key.KeyName.empty());
         EXPECT_EQ(key.KeyName.find_first_of(" \""), std::string_view::npos) << key.KeyName;
     }
-    EXPECT_EQ(names.size(), 81u);
-    EXPECT_EQ(labels.size(), 81u);
-    EXPECT_EQ(buttons.size(), 83u);
+    EXPECT_EQ(names.size(), 86u);
+    EXPECT_EQ(labels.size(), 86u);
+    EXPECT_EQ(buttons.size(), 88u);
 }
 
 TEST(KeyTable, ChoosingAgainReplacesTheKey) {

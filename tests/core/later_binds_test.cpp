@@ -102,6 +102,14 @@ TEST(GameCommands, BindsAreReadAsTheConsoleReadsThem) {
     EXPECT_TRUE(SameKeyName("a", "a"));
     EXPECT_FALSE(SameKeyName("A", "a"));  // single characters exactly
     EXPECT_FALSE(SameKeyName("F10", "F1"));
+    // The ';' key has a second name, which the game writes and reads in any case.
+    EXPECT_TRUE(SameKeyName("SEMICOLON", ";"));
+    EXPECT_TRUE(SameKeyName(";", "semicolon"));
+    EXPECT_TRUE(SameKeyName("Semicolon", "SEMICOLON"));
+    EXPECT_FALSE(SameKeyName("SEMICOLONS", ";"));
+    EXPECT_FALSE(SameKeyName("SEMICOLON", ":"));
+    EXPECT_TRUE(CommandBindsKey("bind SEMICOLON \"say x\"", ";"));
+    EXPECT_TRUE(CommandBindsKey("unbind \";\"", "SEMICOLON"));
 }
 
 TEST(LaterBinds, TakingOutOneCommandKeepsTheRestOfItsLine) {

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Key(1));
         QTest::keyClick(Key(1), Qt::Key_Tab);
         QTest::keyClick(Key(2), Qt::Key_Space);  // F1
-        for (int i = 0; i < 110 && QApplication::focusWidget() != Form2->BitBtn2; ++i) {
+        for (int i = 0; i < 120 && QApplication::focusWidget() != Form2->BitBtn2; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         ModalScript boxes({ModalScript::Key(Qt::Key_Return, true)});
@@ -322,6 +322,66 @@ private slots:
         QVERIFY(Form1->CheckBox2->isVisibleTo(Form1));
         QVERIFY(Form2->isVisible());
         QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig);
+    }
+
+    // Each mouse key as a user binds a chat line to it: the display, the bind line with the
+    // key's name, and the key's tip at once.
+    void mouseKeys_bindTheirNames_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Maus 3") << 107 << "Maus 3" << QByteArray("MOUSE3");
+        QTest::newRow("Maus 4") << 108 << "Maus 4" << QByteArray("MOUSE4");
+        QTest::newRow("Maus 5") << 109 << "Maus 5" << QByteArray("MOUSE5");
+        QTest::newRow("Rad hoch") << 110 << "Rad hoch" << QByteArray("MWHEELUP");
+        QTest::newRow("Rad runter") << 111 << "Rad runter" << QByteArray("MWHEELDOWN");
+    }
+    void mouseKeys_bindTheirNames() {
+        QFETCH(int, number);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, name);
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QCOMPARE(Key(number)->text(), display);
+        QCOMPARE(Key(number)->toolTip(), QStringLiteral("nicht belegt"));
+        QTest::mouseClick(Key(number), Qt::LeftButton);
+        QCOMPARE(Form2->Label1->text(), display);
+        QRadioButton* chat = Form2->RadioGroup1->Item(1);
+        QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(program_->ReadGameFile("config.cfg"),
+                 kConfig + "bind \"" + name + "\" \"say Hallo Leute\"\r\n");
+        QCOMPARE(Key(number)->toolTip(), QStringLiteral("sagt: Hallo Leute"));
+    }
+
+    // The key is chosen while the main window names a folder of an older game; the user then
+    // types the folder of today's game, which holds SDL2: "+" is bound by its place there.
+    void todaysGame_theFolderOfThePassNamesTheKey() {
+        QTemporaryDir older;
+        QVERIFY(QDir(older.path()).mkdir(QStringLiteral("cstrike")));
+        TypeInto(Form1->Edit2, QDir::toNativeSeparators(older.path()));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(40), Qt::LeftButton);  // "+"
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+
+        program_->WriteGameFile("config.cfg", kConfig);
+        QFile library(QDir(program_->GameFolder()).filePath(QStringLiteral("libSDL2-2.0.so.0")));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.close();
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+
+        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(program_->ReadGameFile("config.cfg"),
+                 kConfig + "bind \"]\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
+        QVERIFY(Form1->isVisible());
     }
 
     void keyPicker_deletesAStaleScriptDll() {

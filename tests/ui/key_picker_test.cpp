@@ -46,9 +46,9 @@ private slots:
     void cleanup() { program_.reset(); }
 
     void keyboard_hasAllButtonsWithTheTableCaptions() {
-        QCOMPARE(Form2->KeyButtons.size(), 106);
+        QCOMPARE(Form2->KeyButtons.size(), 111);
         int blanks = 0;
-        for (int number = 1; number <= 106; ++number) {
+        for (int number = 1; number <= 111; ++number) {
             auto* button = qobject_cast<QPushButton*>(KeyButton(number));
             QVERIFY(button);
             const KeyEntry* key = KeyForButton("Button" + std::to_string(number));
@@ -104,6 +104,12 @@ private slots:
         row(104, 648, 190, 0);
         row(105, 648, 190, 62);
         row(106, 712, 190);
+        // the mouse keys, above the keypad
+        row(107, 648, 4, 40, 24);
+        row(108, 691, 4, 40, 24);
+        row(109, 734, 4, 40, 24);
+        row(110, 648, 31, 62, 24);
+        row(111, 712, 31, 62, 24);
     }
     void keyboard_places() {
         QFETCH(int, number);
@@ -112,8 +118,8 @@ private slots:
     }
 
     void keyboard_keysDoNotOverlapExceptTheZeroWidthBlank() {
-        for (int a = 1; a <= 106; ++a) {
-            for (int b = a + 1; b <= 106; ++b) {
+        for (int a = 1; a <= 111; ++a) {
+            for (int b = a + 1; b <= 111; ++b) {
                 const QRect first = KeyButton(a)->geometry();
                 const QRect second = KeyButton(b)->geometry();
                 QVERIFY2(!first.intersects(second),
@@ -201,6 +207,16 @@ private slots:
                                   << "KP_INS";
         QTest::newRow("keypad Enter") << QList<int>{103} << "Enter (Keypad)"
                                       << "KP_ENTER";
+        QTest::newRow("mouse 3") << QList<int>{107} << "Maus 3"
+                                 << "MOUSE3";
+        QTest::newRow("mouse 4") << QList<int>{108} << "Maus 4"
+                                 << "MOUSE4";
+        QTest::newRow("mouse 5") << QList<int>{109} << "Maus 5"
+                                 << "MOUSE5";
+        QTest::newRow("wheel up") << QList<int>{110} << "Rad hoch"
+                                  << "MWHEELUP";
+        QTest::newRow("wheel down") << QList<int>{111} << "Rad runter"
+                                    << "MWHEELDOWN";
         QTest::newRow("twice the same") << QList<int>{2, 2} << "F1"
                                         << "F1";
         QTest::newRow("the last one counts") << QList<int>{2, 70} << "Leertaste"
@@ -272,7 +288,7 @@ private slots:
         QVERIFY(Form2->CheckBox1->isChecked());
     }
 
-    void tabOrder_keysByNumberThen106Before105ThenTheButtonsAndChatControls() {
+    void tabOrder_keysByNumberThen106Before105ThenTheMouseKeysTheButtonsAndChatControls() {
         QVERIFY(Activate(Form2));
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
         Form2->RadioGroup1->SetItemIndex(1);
@@ -280,8 +296,10 @@ private slots:
         for (int number = 1; number <= 104; ++number)
             expected << QStringLiteral("Button%1").arg(number);
         expected << "Button106"
-                 << "Button105"
-                 << "BitBtn1"
+                 << "Button105";
+        for (int number = 107; number <= 111; ++number)
+            expected << QStringLiteral("Button%1").arg(number);
+        expected << "BitBtn1"
                  << "BitBtn2"
                  << "Edit1"
                  << "CheckBox1"

@@ -136,7 +136,7 @@ private slots:
         WriteBindsOfEveryKind(*program_);
         OpenPicker(*program_);
         int keys = 0;
-        for (int number = 1; number <= 106; ++number) {
+        for (int number = 1; number <= 111; ++number) {
             QWidget* button = KeyButton(number);
             const bool blank = KeyForButton("Button" + std::to_string(number)) == nullptr;
             QCOMPARE(button->toolTip().isEmpty(), blank);
@@ -149,7 +149,7 @@ private slots:
                 ++keys;
             }
         }
-        QCOMPARE(keys, 83);
+        QCOMPARE(keys, 88);
     }
 
     // The tip itself, as resting the mouse on a key shows it: a window of its own beside the
@@ -194,6 +194,33 @@ private slots:
         TypeInto(Form1->Edit2, QDir::toNativeSeparators(other.path()));
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QCOMPARE(TipAsRead(Key(2)), QStringLiteral("sagt: anderswo"));
+    }
+
+    // In a folder of today's game, which holds SDL2 beside its program, the keys whose names
+    // differ tell the binds of their names by place, the mouse keys theirs; without SDL2 the
+    // table's names count again.
+    void todaysGame_tipsFollowTheNamesByPlace() {
+        program_->WriteGameFile("config.cfg",
+                                "bind \"\\\" \"say raute\"\r\nbind \"/\" \"say minus\"\r\n"
+                                "bind \"KP_MUL\" \"say mal\"\r\nbind \"*\" \"say stern\"\r\n"
+                                "bind MWHEELUP \"say rad\"\r\n");
+        QFile library(QDir(program_->GameFolder()).filePath(QStringLiteral("SDL2.dll")));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.close();
+        OpenPicker(*program_);
+        QCOMPARE(TipAsRead(Key(53)), QStringLiteral("sagt: raute"));  // "#"
+        QCOMPARE(TipAsRead(Key(65)), QStringLiteral("sagt: minus"));  // "-"
+        QCOMPARE(TipAsRead(Key(91)), QStringLiteral("sagt: mal"));    // keypad "*"
+        QCOMPARE(TipAsRead(Key(110)), QStringLiteral("sagt: rad"));   // "Rad hoch"
+        QCOMPARE(Description(Key(110)), QStringLiteral("sagt: rad"));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);  // Zurück
+
+        QVERIFY(library.remove());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QCOMPARE(TipAsRead(Key(53)), QStringLiteral("sagt: minus"));
+        QCOMPARE(TipAsRead(Key(65)), QStringLiteral("nicht belegt"));
+        QCOMPARE(TipAsRead(Key(91)), QStringLiteral("sagt: stern"));
+        QCOMPARE(TipAsRead(Key(110)), QStringLiteral("sagt: rad"));
     }
 
     // In chat mode the picker stays, and the key just bound tells its new bind at once: a key
