@@ -1,7 +1,7 @@
 // What the key picker's tool tips cost: reading the game's start files and resolving every
 // key's bind (KeyTableBindTexts), against the floor of reading the same files once and beside
 // the bare search for their line breaks, and, where the windows are built, the whole refresh of
-// the picker's 83 keys. "--tiny" runs each once on
+// the picker's 88 keys. "--tiny" runs each once on
 // a small config.cfg, only to show that they still build and run.
 #include "core/file_changes/file_operations.h"
 #include "core/game_reading/key_binds_at_start.h"
@@ -137,7 +137,7 @@ void KeyTextsAgainstFloor(benchmark::State& state) {
 
 #ifdef TASTENWERK_BENCH_KEY_PICKER
 // The whole refresh of the real key picker, offscreen: the texts, then the tips and the
-// descriptions of the 83 keys, against the same floor.
+// descriptions of the 88 keys, against the same floor.
 void PickerRefreshAgainstFloor(benchmark::State& state) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     BenchGameFolder game;

@@ -165,7 +165,8 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     // The chosen key goes by the name that the game in the folder, as it is now, gives it: the
     // bind line, the replace questions and the later binds all use it.
     if (state.ChosenKey != nullptr)
-        state.BoundKey = KeyNameInGame(*state.ChosenKey, ReadKeyNaming(files, choices.GameFolder()));
+        state.BoundKey =
+            KeyNameInGame(*state.ChosenKey, ReadKeyNaming(files, choices.GameFolder()));
     const bool chatLine = choices.BindMode() != 0;
     // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {
