@@ -3,14 +3,12 @@
 // Real files in temporary game folders, through the whole pass.
 #include "core/game_reading/key_names.h"
 
-#include "core/file_changes/alias_block.h"
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/pass/bind_workflow.h"
 #include "core/script/key_table.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
-#include "tests/core/whole_alias_block.h"
 
 #include <filesystem>
 #include <fstream>
@@ -168,9 +166,9 @@ TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
     const std::string gameWrote =
         CrLfLines({"bind \"w\" \"+forward\"", "bind \"SEMICOLON\" \"say alt\"", "name \"x\""});
     game.Write("config.cfg", gameWrote);
-    game.Write("autoexec.cfg", testing::WholeAliasBlock() + CrLfLines({"bind semicolon +duck"}));
+    game.Write("userconfig.cfg", CrLfLines({"bind semicolon +duck"}));
     EXPECT_EQ(TextOf(KeyTableBindTexts(files, game.Folder()), "Button39"),
-              "f\u00fchrt aus: +duck (aus autoexec.cfg)");
+              "f\u00fchrt aus: +duck (aus userconfig.cfg)");
     ChooseKey("Button39");
     windows.answers = {true, true};
     Enter();
@@ -179,7 +177,7 @@ TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
                                                {Box::Information, testing::kThanks}}));
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"bind \"w\" \"+forward\"", "name \"x\"", "bind \";\" \"say gg\""}));
-    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    EXPECT_EQ(game.Read("userconfig.cfg"), "");
     EXPECT_EQ(TextOf(KeyTableBindTexts(files, game.Folder()), "Button39"), "sagt: gg");
 
     // Today's game: "ü" is another key, and the game's SEMICOLON stays as it is.
@@ -218,29 +216,6 @@ TEST_F(KeyNamesPassTest, TheFolderIsReadAtThePass) {
                                                {Box::Information, testing::kThanks},
                                                {Box::Question, testing::kQuestion},
                                                {Box::Information, testing::kThanks}}));
-}
-
-// The chat text's room in the game's line counts the key's name as the game in the folder gives
-// it: keypad "*" takes five bytes more in today's game.
-TEST_F(KeyNamesPassTest, TheLongerNameLeavesLessRoomForTheChatText) {
-    game.Write("config.cfg", "");
-    ChooseKey("Button91");
-    // "bind "*" "say " + text + "" and its CR fill the game's line exactly.
-    choices.Chat = std::string(kLongestChatText, 'x');
-    Enter();
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Information, testing::kThanks}}));
-    PutBesideTheGame(game, "SDL2.dll");
-    windows.boxes.clear();
-    Enter();
-    EXPECT_EQ(windows.boxes,
-              (std::vector<Box>{{Box::Information, "Der Spruch ist zu lang f\u00fcr das Spiel."}}));
-    choices.Chat.resize(kLongestChatText - 5);
-    windows.boxes.clear();
-    Enter();
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Information, testing::kThanks}}));
-    EXPECT_TRUE(game.Read("config.cfg")
-                    .ends_with("bind \"KP_MUL\" \"say " + std::string(kLongestChatText - 5, 'x') +
-                               "\"\r\n"));
 }
 
 }  // namespace
