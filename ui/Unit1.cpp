@@ -199,6 +199,26 @@ void TForm1::ComboBox5Change() { ApplySlotRule(*ComboBox5); }
 void TForm1::ComboBox6Change() { ApplySlotRule(*ComboBox6); }
 void TForm1::ComboBox7Change() { ApplySlotRule(*ComboBox7); }
 
+void TForm1::ShowBuyList(const BuyList& list) {
+    const std::array<QComboBox*, 7> slotBoxes = Slots();
+    for (std::size_t i = 0; i < slotBoxes.size(); ++i) {
+        QComboBox& slot = *slotBoxes[i];
+        if (i < list.Items.size()) {
+            const std::string_view label = list.Items[i]->Label;
+            const QString text =
+                QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+            slot.setCurrentIndex(slot.findText(text));
+            slot.setEditText(text);  // also where the list's entry was chosen before and typed over
+        } else {
+            slot.setCurrentIndex(-1);
+            slot.setEditText(kSlotStart);
+        }
+    }
+    CheckBox1->setChecked(list.KnifeSwitch);
+    // Ticked also where it stays hidden, as the command had the silencer piece without an M4A1.
+    CheckBox2->setChecked(list.FitSilencer);
+}
+
 void TForm1::UpdateSilencerOption() {
     const std::array<QComboBox*, 7> slotBoxes = Slots();
     const bool anySilencerItem =

@@ -4,6 +4,7 @@
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
 #include "core/pass/window_side.h"
+#include "core/script/buy_list.h"
 #include "ui/clickable_label.h"
 #include "ui/shell_calls.h"
 #include "ui/stretched_picture.h"
@@ -46,6 +47,10 @@ public:
 
     // The seven slots in buy order.
     std::array<QComboBox*, 7> Slots() const;
+
+    // Puts a buy list into the slots, in buy order, the slots after it as at the start, and its
+    // options into the two check boxes; the game folder stays.
+    void ShowBuyList(const BuyList& list);
 
     // Shows the silencer option beside the last slot holding "43 M4A1", or hides it.
     void UpdateSilencerOption();

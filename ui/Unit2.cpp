@@ -3,15 +3,19 @@
 
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/pass/bind_workflow.h"
+#include "core/pass/key_freeing.h"
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
 #include "ui/controls.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace tastenwerk {
@@ -251,6 +255,8 @@ void TForm2::CreateKeyButtons() {
             button->setText(FromUtf8(key->Caption));
             tableButtons_[static_cast<std::size_t>(key - KeyTable.data())] = button;
             connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
+            // The key's menu opens on a right click, the Menu key and Shift+F10.
+            button->installEventFilter(this);
         } else {
             // A blank key keeps its empty name and still takes the focus; a screen reader says
             // what it is.
@@ -275,15 +281,89 @@ void TForm2::CentreKeyLabel() {
 
 void TForm2::ShowKeyBinds() {
     SystemFileSystem files;
-    const std::vector<std::string> texts = KeyTableBindTexts(files, choices_.GameFolder());
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        const QString text = FromUtf8(texts[row]);
+    binds_ = KeyTableBinds(files, choices_.GameFolder());
+    for (std::size_t row = 0; row < binds_.size(); ++row) {
+        const QString text = FromUtf8(DescribeKeyBind(binds_[row]));
         // A tip that looks like markup, as a chat line may, would be drawn as markup: such a
         // text goes in as rich text that shows it as written.
         tableButtons_[row]->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)
                                                                  : text);
         tableButtons_[row]->setAccessibleDescription(text);
     }
+}
+
+void TForm2::ShowKeyMenu(const KeyEntry& key, const QPoint& where) {
+    // One menu at a time: a second request while it is open, as a system may send for one key
+    // press, changes nothing.
+    if (KeyMenu && KeyMenu->isVisible()) return;
+    const auto row = static_cast<std::size_t>(&key - KeyTable.data());
+    const BindTakeBack back = row < binds_.size() ? TakeBack(binds_[row]) : BindTakeBack{};
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("KeyMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* buy = menu->addAction(QStringLiteral("Kaufliste übernehmen"));
+    buy->setEnabled(back.Buy.has_value());
+    if (back.Buy)
+        connect(buy, &QAction::triggered, this,
+                [this, &key, list = *back.Buy] { TakeBuyList(key, list); });
+    QAction* chat = menu->addAction(QStringLiteral("Spruch übernehmen"));
+    chat->setEnabled(back.Chat.has_value());
+    if (back.Chat)
+        connect(chat, &QAction::triggered, this,
+                [this, &key, line = *back.Chat] { TakeChatLine(key, line); });
+    QAction* free = menu->addAction(QStringLiteral("Taste freigeben"));
+    free->setEnabled(back.Bound);
+    connect(free, &QAction::triggered, this, [this, &key] { FreeKeyClick(key); });
+    KeyMenu = menu;
+    menu->popup(where);
+}
+
+void TForm2::TakeBuyList(const KeyEntry& key, const BuyList& list) {
+    KeyButtonClick(key);
+    RadioGroup1->SetItemIndex(0);
+    Form1->ShowBuyList(list);
+    // As "Zurück", but the silencer option keeps the tick the list gave it.
+    SwapWindows(*this, *Form1, /*centre=*/false);
+}
+
+void TForm2::TakeChatLine(const KeyEntry& key, const ChatLine& chat) {
+    KeyButtonClick(key);
+    RadioGroup1->SetItemIndex(1);
+    Edit1->setText(FromUtf8(chat.Text));
+    CheckBox1->setChecked(chat.TeamOnly);
+}
+
+void TForm2::FreeKeyClick(const KeyEntry& key) {
+    FreeKey(key, choices_, windows_);
+    ShowKeyBinds();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const auto place = std::find(tableButtons_.begin(), tableButtons_.end(), button);
+    if (button == nullptr || place == tableButtons_.end())
+        return QWidget::eventFilter(watched, event);
+    const KeyEntry& key = KeyTable[static_cast<std::size_t>(place - tableButtons_.begin())];
+    // From the keyboard the menu opens over the middle of the key, from the mouse where it points.
+    const QPoint middle = button->mapToGlobal(button->rect().center());
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        ShowKeyMenu(
+            key, menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->globalPos() : middle);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const bool menuKey =
+            keyEvent->key() == Qt::Key_Menu && keyEvent->modifiers() == Qt::NoModifier;
+        const bool shiftF10 =
+            keyEvent->key() == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            ShowKeyMenu(key, middle);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::BitBtn2Click() {

@@ -1,6 +1,8 @@
 // The key picker: an on-screen German keyboard, the current key, the bind mode and its button.
 #pragma once
 
+#include "core/game_reading/key_binds_at_start.h"
+#include "core/pass/bind_take_back.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
 #include "core/pass/window_side.h"
@@ -13,10 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace tastenwerk {
 
@@ -43,16 +48,27 @@ public:
 
     // Gives each key button the words for what its key does when the game next starts, as the
     // start files of the chosen game folder bind it now: as its tool tip and as its accessible
-    // description. The blank keys keep theirs.
+    // description. The blank keys keep theirs. The key menus act on the same reading.
     void ShowKeyBinds();
+
+    // The menu of a key button, at `where` on the screen: "Kaufliste übernehmen", "Spruch
+    // übernehmen" and "Taste freigeben", each greyed where the key's bind gives it nothing to
+    // do. The menu that is open, if any, is KeyMenu.
+    void ShowKeyMenu(const KeyEntry& key, const QPoint& where);
+    QPointer<QMenu> KeyMenu;
 
 public slots:
     void KeyButtonClick(const KeyEntry& key);
     void BitBtn2Click();
     void BitBtn1Click();
     void RadioGroup1Click();
+    // The entries of a key's menu.
+    void TakeBuyList(const KeyEntry& key, const BuyList& list);
+    void TakeChatLine(const KeyEntry& key, const ChatLine& chat);
+    void FreeKeyClick(const KeyEntry& key);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -66,6 +82,8 @@ private:
     WindowSide& windows_;
     // The button of each row of KeyTable, in its order.
     std::array<QPushButton*, KeyTable.size()> tableButtons_{};
+    // What each row of KeyTable is bound to at the next game start, as ShowKeyBinds read it.
+    std::vector<KeyBindAtStart> binds_;
 };
 
 // The key picker, built when it is first asked for, after the main window.

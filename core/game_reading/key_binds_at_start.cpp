@@ -5,7 +5,8 @@
 #include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
 #include "core/game_reading/key_names.h"
-#include "core/script/buy_command.h"
+#include "core/script/buy_list.h"
+#include "core/script/chat_line.h"
 #include "core/script/key_table.h"
 #include "core/script/windows1252.h"
 
@@ -70,57 +71,18 @@ std::string ItemName(std::string_view label) {
     return std::string(label);
 }
 
-// The items a buy command buys, when it is made of one version's fragments as the program
-// writes them; nothing for any other command. A row of several items counts as its items.
-template <typename Catalogue>
-std::optional<std::vector<std::string>> ItemsOf(std::string_view fragments,
-                                                const Catalogue& catalogue) {
-    std::vector<std::string> items;
-    while (!fragments.empty()) {
-        const CatalogueItem* best = nullptr;
-        for (const CatalogueItem& item : catalogue) {
-            if (item.Label.empty() || item.Label[0] < '0' || item.Label[0] > '9') continue;
-            if (item.Fragment.empty() || !fragments.starts_with(item.Fragment)) continue;
-            if (best == nullptr || item.Fragment.size() > best->Fragment.size()) best = &item;
-        }
-        if (best == nullptr) return std::nullopt;
-        items.push_back(ItemName(best->Label));
-        fragments.remove_prefix(best->Fragment.size());
-    }
-    return items;
-}
-
-// "kauft ..." for a buy command as the program writes it, for either game version.
+// "kauft ..." for a buy command as the program writes it, for either game version; a row of
+// several items counts as its items.
 std::optional<std::string> DescribeBuyCommand(std::string_view command) {
-    for (std::string_view knife : {kPrimaryKnifePiece, kPistolKnifePiece, kEquipmentKnifePiece}) {
-        if (command.ends_with(knife)) {
-            command.remove_suffix(knife.size());
-            break;
-        }
-    }
-    if (command.ends_with(kSilencerPiece)) command.remove_suffix(kSilencerPiece.size());
-    if (!command.ends_with(kTail)) return std::nullopt;
-    command.remove_suffix(kTail.size());
-    std::optional<std::vector<std::string>> items = ItemsOf(command, ItemCatalogue);
-    if (!items) items = ItemsOf(command, DirectBuyCatalogue);
-    if (!items) return std::nullopt;
-    if (items->empty()) return "kauft nichts";
+    const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems);
+    if (!list) return std::nullopt;
+    if (list->Items.empty()) return "kauft nichts";
     std::string text = "kauft ";
-    for (std::size_t i = 0; i < items->size(); ++i) {
+    for (std::size_t i = 0; i < list->Items.size(); ++i) {
         if (i != 0) text += ", ";
-        text += (*items)[i];
+        text += ItemName(list->Items[i]->Label);
     }
     return text;
-}
-
-// What a chat command says, in UTF-8: the text from its second word on, as the game's console
-// hands it to the command named `say` in any case. Nothing for a command of another name, or one
-// that says nothing.
-std::optional<std::string> SaidText(std::string_view command, std::string_view say) {
-    GameWords words(command);
-    std::string_view first;
-    if (!words.Next(first) || !SameIgnoringCase(first, say) || !words.AtWord()) return std::nullopt;
-    return Windows1252ToUtf8(words.Rest());
 }
 
 }  // namespace
@@ -170,27 +132,30 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
 }
 
 std::string DescribeKeyBind(const KeyBindAtStart& bind) {
-    if (!bind.Bound || bind.Command.empty()) return "nicht belegt";
-    const std::string command = Windows1252ToUtf8(bind.Command);
+    if (!BoundAtStart(bind)) return "nicht belegt";
     std::string text;
-    if (std::optional<std::string> buys = DescribeBuyCommand(command))
+    if (std::optional<std::string> buys = DescribeBuyCommand(bind.Command))
         text = std::move(*buys);
-    else if (std::optional<std::string> said = SaidText(bind.Command, "say_team"))
-        text = "sagt dem Team: " + *said;
-    else if (std::optional<std::string> said = SaidText(bind.Command, "say"))
-        text = "sagt: " + *said;
+    else if (std::optional<ChatLine> chat = ReadChatCommand(bind.Command))
+        text = (chat->TeamOnly ? "sagt dem Team: " : "sagt: ") + chat->Text;
     else
-        text = "f\u00fchrt aus: " + command;
+        text = "f\u00fchrt aus: " + Windows1252ToUtf8(bind.Command);
     if (bind.File != "config.cfg") text += " (aus " + bind.File + ")";
     return text;
 }
 
-std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
+std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder) {
     // The binds are those of the keys as the game in the folder names them.
     const KeyNaming naming = ReadKeyNaming(files, gameFolder);
     std::array<std::string_view, KeyTable.size()> names;
     for (std::size_t i = 0; i < KeyTable.size(); ++i) names[i] = KeyNameInGame(KeyTable[i], naming);
-    const std::vector<KeyBindAtStart> binds = BindsAtStart(files, gameFolder, names);
+    return BindsAtStart(files, gameFolder, names);
+}
+
+bool BoundAtStart(const KeyBindAtStart& bind) { return bind.Bound && !bind.Command.empty(); }
+
+std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
+    const std::vector<KeyBindAtStart> binds = KeyTableBinds(files, gameFolder);
     std::vector<std::string> texts;
     texts.reserve(binds.size());
     for (const KeyBindAtStart& bind : binds) texts.push_back(DescribeKeyBind(bind));

@@ -23,10 +23,18 @@ struct KeyBindAtStart {
 std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
                                          std::span<const std::string_view> keys);
 
+// A key that does something at the game's start: bound, to a command that is not empty (the game
+// neither runs nor writes back an empty one).
+bool BoundAtStart(const KeyBindAtStart& bind);
+
 // What a key's bind does, in words for the user (UTF-8): "nicht belegt", "kauft ..." for a buy
 // command as the program writes it, "sagt: ...", "sagt dem Team: ..." or "führt aus: ...", and
 // " (aus NAME)" when the bind comes from a file other than config.cfg.
 std::string DescribeKeyBind(const KeyBindAtStart& bind);
+
+// BindsAtStart for every row of the key table, in its order, each key under the name that the
+// game in the folder gives it.
+std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder);
 
 // DescribeKeyBind for every row of the key table, in its order, each key under the name that the
 // game in the folder gives it.

@@ -1,0 +1,144 @@
+// One pass of "Taste freigeben": question, checks, then each file without the key's commands.
+#include "core/pass/key_freeing.h"
+
+#include "core/file_changes/file_operations.h"
+#include "core/file_changes/folder_lock.h"
+#include "core/file_changes/operation_result.h"
+#include "core/file_changes/whole_file_read.h"
+#include "core/game_reading/game_commands.h"
+#include "core/game_reading/game_start_files.h"
+#include "core/game_reading/key_binds_at_start.h"
+#include "core/game_reading/later_binds.h"
+#include "core/system/running_game.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tastenwerk {
+namespace {
+
+constexpr std::string_view kGameRuns =
+    "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+    "config.cfg beim Beenden neu, und die \u00c4nderung ginge dabei verloren.";
+
+std::string FreeQuestion(std::string_view label, std::string_view does) {
+    return "Soll die Taste " + std::string(label) + " frei werden? Sie " + std::string(does) + ".";
+}
+
+std::string Freed(std::string_view label) {
+    return "Die Taste " + std::string(label) + " ist jetzt frei.";
+}
+
+// A start file that holds commands of the key, with its content as read for the checks.
+struct FileToChange {
+    std::string Path;
+    std::string Content;
+};
+
+// `content` without every command that binds or unbinds `key` in the part the game reads, each
+// taken out on its own with the ';' that joined it, every other command of its line kept.
+std::string WithoutCommandsOfKey(std::string content, std::string_view key) {
+    while (const std::optional<GameCommand> command = FirstBindOfKey(content, key))
+        content = WithoutCommand(content, *command);
+    return content;
+}
+
+// The start files that bind or unbind the key, each once, in the order the game begins them.
+// config.cfg, which the walk reads in pieces only, is read whole once it is known to hold one.
+OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFolder,
+                                  std::string_view key, std::vector<FileToChange>& found) {
+    std::vector<const StartFile*> holding;
+    const std::deque<StartFile> started =
+        WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
+            if (CommandBindsKey(command, key) &&
+                std::find(holding.begin(), holding.end(), &file) == holding.end())
+                holding.push_back(&file);
+        });
+    for (const StartFile& file : started) {
+        if (std::find(holding.begin(), holding.end(), &file) == holding.end()) continue;
+        FileToChange change{file.Path, file.Content};
+        // A file read in pieces only has no content kept.
+        if (change.Content.empty()) {
+            if (OperationResult failure = ReadGameFile(files, file.Path, change.Content))
+                return failure;
+        }
+        found.push_back(std::move(change));
+    }
+    return std::nullopt;
+}
+
+// Every file that the pass changes can be changed now, and the game reads it to its end;
+// the first that fails gives the failure, with nothing changed yet.
+OperationResult CheckFiles(FileSystem& files, const std::vector<FileToChange>& toChange) {
+    for (const FileToChange& file : toChange) {
+        if (!GameReadsToEnd(file.Content)) return NotReadableToEnd(file.Path);
+        if (FileStatus fault = CheckCanChange(files, file.Path, false)) return FailureOf(*fault);
+    }
+    return std::nullopt;
+}
+
+// Takes the key's commands out of the file as it is now, in one step under its folder's lock:
+// another program may have changed it since it was read. A file that has gone has none left.
+OperationResult TakeOutCommands(FileSystem& files, const std::string& path, std::string_view key) {
+    return WhileFolderLocked(files, path, [&] {
+        return WithFileInMemory(path, [&]() -> OperationResult {
+            if (!files.Exists(path)) return std::nullopt;
+            std::string current;
+            if (OperationResult failure = ReadGameFile(files, path, current)) return failure;
+            std::string changed = WithoutCommandsOfKey(current, key);
+            if (changed == current) return std::nullopt;
+            if (!GameReadsToEnd(current)) return NotReadableToEnd(path);
+            if (FileStatus fault = ReplaceFileContent(files, path, changed))
+                return FailureOf(*fault);
+            return std::nullopt;
+        });
+    });
+}
+
+OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
+                        FileSystem& files) {
+    const std::string folder = choices.GameFolder();
+    const std::string_view name = key.KeyName;
+    const std::string_view names[] = {name};
+    // What the key does now, read afresh: the files may have changed since the picker read them.
+    const KeyBindAtStart bind = BindsAtStart(files, folder, names).front();
+    if (!BoundAtStart(bind)) {
+        windows.ShowInformation(Freed(key.DisplayLabel));
+        return std::nullopt;
+    }
+    if (!windows.AskReplace(FreeQuestion(key.DisplayLabel, DescribeKeyBind(bind))))
+        return std::nullopt;
+    // The game writes config.cfg anew when it ends, from the binds it holds: a change made
+    // while it runs from this folder would be lost.
+    if (GameRunsFromFolder(folder)) {
+        windows.ShowInformation(std::string(kGameRuns));
+        return std::nullopt;
+    }
+    std::vector<FileToChange> toChange;
+    if (OperationResult failure = FindFilesToChange(files, folder, name, toChange)) return failure;
+    if (OperationResult failure = CheckFiles(files, toChange)) return failure;
+    for (const FileToChange& file : toChange) {
+        if (OperationResult failure = TakeOutCommands(files, file.Path, name)) return failure;
+    }
+    windows.ShowInformation(Freed(key.DisplayLabel));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
+             FileSystem& files) {
+    if (OperationResult failure = RunPass(key, choices, windows, files))
+        windows.ShowFailure(WithClosingPeriod(failure->Text));
+}
+
+void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows) {
+    SystemFileSystem files;
+    FreeKey(key, choices, windows, files);
+}
+
+}  // namespace tastenwerk
