@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tastenwerk and photographs its three windows on a virtual display into docs/screenshots/:
 # main_window.png, key_picker.png and about_window.png, then key_picker_tooltip.png, the key
-# picker with the tool tip of a bound key open.
+# picker with the tool tip of a bound key open, and key_picker_menu.png, with that key's menu open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"

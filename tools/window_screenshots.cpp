@@ -1,7 +1,8 @@
 // Opens the three windows through their own buttons, filled in as a user would, and saves a
 // picture of each as the X server shows it: main_window.png, key_picker.png, about_window.png;
 // then key_picker_tooltip.png, the key picker on a game folder with binds and the tool tip of a
-// bound key open.
+// bound key open, and key_picker_menu.png, the same key's menu open.
+#include "core/script/key_table.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +94,16 @@ int main(int argc, char* argv[]) {
              Shoot(*Form2, folder, QStringLiteral("key_picker_tooltip.png"), tip->geometry());
     } else {
         ok = false;
+    }
+
+    // The menu of F1, as a right click on it opens it.
+    QToolTip::hideText();
+    if (ok) {
+        Form2->ShowKeyMenu(*KeyForButton("Button2"), f1->mapToGlobal(QPoint(f1->width() / 2, 20)));
+        QMenu* menu = Form2->KeyMenu;
+        ok = menu != nullptr && QTest::qWaitForWindowExposed(menu) &&
+             Shoot(*Form2, folder, QStringLiteral("key_picker_menu.png"), menu->geometry());
+        if (menu != nullptr) menu->close();
     }
     return ok ? 0 : 1;
 }
