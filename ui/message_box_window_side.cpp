@@ -19,7 +19,11 @@ namespace {
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString& title, const std::string& text)
-        : QMessageBox(icon, title, QString::fromStdString(text), NoButton) {}
+        : QMessageBox(icon, title, QString::fromStdString(text), NoButton) {
+        // The texts hold what the user typed or the game's files hold, such as a chat line
+        // that looks like markup: each is shown as written.
+        setTextFormat(Qt::PlainText);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {

@@ -61,9 +61,12 @@ OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFold
     for (const StartFile& file : started) {
         if (std::find(holding.begin(), holding.end(), &file) == holding.end()) continue;
         FileToChange change{file.Path, file.Content};
-        // A file read in pieces only has no content kept.
+        // A file read in pieces only has no content kept; it is read whole under the lock, as
+        // the walk read it, so that it is never met half replaced by another copy.
         if (change.Content.empty()) {
-            if (OperationResult failure = ReadGameFile(files, file.Path, change.Content))
+            if (OperationResult failure = WhileFolderLockedForReading(files, file.Path, [&] {
+                    return ReadGameFile(files, file.Path, change.Content);
+                }))
                 return failure;
         }
         found.push_back(std::move(change));

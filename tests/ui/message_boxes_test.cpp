@@ -96,6 +96,17 @@ private slots:
         QCOMPARE(boxes.forcedClosures, 0);
     }
 
+    // A text that looks like markup, as a chat line in a question may, is shown as written.
+    void texts_areShownAsWritten() {
+        MessageBoxWindowSide windows;
+        ModalScript boxes({ModalScript::Click(QStringLiteral("&Nein")),
+                           ModalScript::Click(QStringLiteral("OK"))});
+        QVERIFY(!windows.AskReplace("Soll die Taste F1 frei werden? Sie sagt: <b>fett</b>."));
+        windows.ShowInformation("<i>kursiv</i>");
+        QCOMPARE(boxes.seen.size(), 2);
+        for (const ModalScript::Seen& box : boxes.seen) QCOMPARE(box.textFormat, Qt::PlainText);
+    }
+
     void effects_clearTheSilencerAndSwapBackToWhereTheMainWindowWas() {
         MessageBoxWindowSide windows;
         Form1->ComboBox1->setEditText(QStringLiteral("43 M4A1"));

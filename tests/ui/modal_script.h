@@ -16,6 +16,7 @@ class ModalScript : public QObject {
 public:
     struct Seen {
         QString title, text;
+        Qt::TextFormat textFormat = Qt::AutoText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool hasIconPixmap = false;
         QStringList buttons;
@@ -83,6 +84,7 @@ private:
         s.title = dialog->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             s.text = box->text();
+            s.textFormat = box->textFormat();
             s.icon = box->icon();
             s.hasIconPixmap = !box->iconPixmap().isNull();
             s.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
