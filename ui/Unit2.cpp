@@ -339,31 +339,24 @@ void TForm2::FreeKeyClick(const KeyEntry& key) {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    const auto place = std::find(tableButtons_.begin(), tableButtons_.end(), button);
-    if (button == nullptr || place == tableButtons_.end())
-        return QWidget::eventFilter(watched, event);
-    const KeyEntry& key = KeyTable[static_cast<std::size_t>(place - tableButtons_.begin())];
-    // From the keyboard the menu opens over the middle of the key, from the mouse where it points.
-    const QPoint middle = button->mapToGlobal(button->rect().center());
-    if (event->type() == QEvent::ContextMenu) {
-        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        ShowKeyMenu(
-            key, menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->globalPos() : middle);
-        return true;
-    }
+    // The menu opens on a right click or the system's own request for it, on the Menu key and on
+    // Shift+F10; from the keyboard over the middle of the key, from the mouse where it points.
+    const auto* menuEvent =
+        event->type() == QEvent::ContextMenu ? static_cast<QContextMenuEvent*>(event) : nullptr;
+    bool fromKeyboard = menuEvent != nullptr && menuEvent->reason() != QContextMenuEvent::Mouse;
     if (event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const bool menuKey =
-            keyEvent->key() == Qt::Key_Menu && keyEvent->modifiers() == Qt::NoModifier;
-        const bool shiftF10 =
-            keyEvent->key() == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier;
-        if (menuKey || shiftF10) {
-            ShowKeyMenu(key, middle);
-            return true;
-        }
+        fromKeyboard =
+            (keyEvent->key() == Qt::Key_Menu && keyEvent->modifiers() == Qt::NoModifier) ||
+            (keyEvent->key() == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier);
     }
-    return QWidget::eventFilter(watched, event);
+    if (menuEvent == nullptr && !fromKeyboard) return QWidget::eventFilter(watched, event);
+    const auto place = std::find(tableButtons_.begin(), tableButtons_.end(), watched);
+    if (place == tableButtons_.end()) return QWidget::eventFilter(watched, event);
+    const QPushButton& button = **place;
+    ShowKeyMenu(KeyTable[static_cast<std::size_t>(place - tableButtons_.begin())],
+                fromKeyboard ? button.mapToGlobal(button.rect().center()) : menuEvent->globalPos());
+    return true;
 }
 
 void TForm2::BitBtn2Click() {
