@@ -1,6 +1,7 @@
 // One pass of "Taste freigeben": question, checks, then each file without the key's commands.
 #include "core/pass/key_freeing.h"
 
+#include "core/file_changes/command_removal.h"
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
 #include "core/file_changes/operation_result.h"
@@ -42,7 +43,7 @@ struct FileToChange {
 // `content` without every command that binds or unbinds `key` in the part the game reads, each
 // taken out on its own with the ';' that joined it, every other command of its line kept.
 std::string WithoutCommandsOfKey(std::string content, std::string_view key) {
-    while (const std::optional<GameCommand> command = FirstBindOfKey(content, key))
+    while (const std::optional<GameCommand> command = BindOfKey(content, key))
         content = WithoutCommand(content, *command);
     return content;
 }

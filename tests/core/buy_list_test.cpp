@@ -147,6 +147,7 @@ TEST(TakeBack, OffersWhatTheBindGivesTheWindows) {
         {"a buy script", {true, "usp; zu; zu; zu; zu;", "userconfig.cfg"}, true, false, true},
         {"eight items, more than the slots hold", {true, eight, "config.cfg"}, false, false, true},
         {"a chat line", {true, "say hallo", "config.cfg"}, false, true, true},
+        {"say without a text", {true, "say ", "config.cfg"}, false, false, true},
         {"the longest chat line the field takes",
          {true, "say_team " + longest, "config.cfg"},
          false,
@@ -165,14 +166,15 @@ TEST(TakeBack, OffersWhatTheBindGivesTheWindows) {
         EXPECT_EQ(back.Chat.has_value(), c.chat) << c.name;
         EXPECT_EQ(back.Bound, c.bound) << c.name;
     }
-    // The chat text decoded from the game's 8-bit text, with its mode.
-    const BindTakeBack team = TakeBack({true, "say_team \xc4rger \x80", "config.cfg"});
+    // The chat text as the game says it, decoded from its 8-bit text: from the second word on,
+    // the blanks and bytes above 127 before it passed over, as the game's console passes them.
+    const BindTakeBack team = TakeBack({true, "Say_Team hinten \xc4rger \x80", "config.cfg"});
     ASSERT_TRUE(team.Chat);
-    EXPECT_EQ(team.Chat->Text, "\u00c4rger \u20ac");
+    EXPECT_EQ(team.Chat->Text, "hinten \u00c4rger \u20ac");
     EXPECT_TRUE(team.Chat->TeamOnly);
-    const BindTakeBack all = TakeBack({true, "say  zwei Blanks", "config.cfg"});
+    const BindTakeBack all = TakeBack({true, "say  \xc4rger  los", "config.cfg"});
     ASSERT_TRUE(all.Chat);
-    EXPECT_EQ(all.Chat->Text, " zwei Blanks");  // as bound, so that binding it again is the same
+    EXPECT_EQ(all.Chat->Text, "rger  los");
     EXPECT_FALSE(all.Chat->TeamOnly);
 }
 

@@ -313,7 +313,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("team");
         QTest::newRow("say") << kF3 << QStringLiteral("Grüße an alle, 100 €") << false;
-        QTest::newRow("say_team") << kF4 << QStringLiteral("Ärger hinten") << true;
+        QTest::newRow("say_team") << kF4 << QStringLiteral("hinten Ärger") << true;
     }
     void takeChatLine_withUmlauts() {
         QFETCH(int, number);
@@ -322,7 +322,7 @@ private slots:
         program_->WriteGameFile("config.cfg",
                                 "bind \"F3\" \"say Gr\xfc\xdf"
                                 "e an alle, 100 \x80\"\r\n"
-                                "bind \"F4\" \"say_team \xc4rger hinten\"\r\n");
+                                "bind \"F4\" \"say_team hinten \xc4rger\"\r\n");
         OpenPicker(*program_);
         // The opposite of the line's team choice, so that the tick is seen to follow it.
         ChooseMode(1);
