@@ -9,6 +9,7 @@
 #include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
 #include "core/game_reading/key_binds_at_start.h"
+#include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
 #include "core/system/running_game.h"
 
@@ -106,7 +107,8 @@ OperationResult TakeOutCommands(FileSystem& files, const std::string& path, std:
 OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
                         FileSystem& files) {
     const std::string folder = choices.GameFolder();
-    const std::string_view name = key.KeyName;
+    // The key's name as the game in the folder names it, decided from the folder as it is now.
+    const std::string_view name = KeyNameInGame(key, ReadKeyNaming(files, folder));
     const std::string_view names[] = {name};
     // What the key does now, read afresh: the files may have changed since the picker read them.
     const KeyBindAtStart bind = BindsAtStart(files, folder, names).front();

@@ -96,6 +96,41 @@ TEST_F(KeyFreeingTest, EveryCommandOfTheKeyGoesFromEveryStartFile) {
                                                       "mine.cfg", "userconfig.cfg"}));
 }
 
+// The key goes under the name that the game in the folder gives it: by its place where the folder
+// holds SDL2, else by the table, where the game also writes the ';' key as SEMICOLON.
+TEST_F(KeyFreeingTest, TheKeyGoesUnderItsNameInTheInstalledGame) {
+    const KeyEntry& ue = *KeyForButton("Button39");  // "ü": ';' in the table, '[' by its place
+    const std::string config =
+        "bind \"[\" \"say eins\"\r\nbind \";\" \"say zwei\"\r\nbind SEMICOLON \"say drei\"\r\n";
+    struct Case {
+        const char* name;
+        bool sdl2;
+        std::string question, after;
+    };
+    const Case cases[] = {
+        {"today's game", true, "Soll die Taste \u00fc frei werden? Sie sagt: eins.",
+         "bind \";\" \"say zwei\"\r\nbind SEMICOLON \"say drei\"\r\n"},
+        {"a game from before SDL2", false, "Soll die Taste \u00fc frei werden? Sie sagt: drei.",
+         "bind \"[\" \"say eins\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        game.Write("config.cfg", config);
+        const std::filesystem::path sdl2 = std::filesystem::path(game.Folder()) / "SDL2.dll";
+        if (c.sdl2)
+            std::ofstream(sdl2, std::ios::binary) << "";
+        else
+            std::filesystem::remove(sdl2);
+        windows.boxes.clear();
+        windows.answers = {true};
+        FreeKey(ue, choices, windows, files);
+        EXPECT_EQ(windows.boxes,
+                  (std::vector<Box>{{Box::Question, c.question},
+                                    {Box::Information, "Die Taste \u00fc ist jetzt frei."}}))
+            << c.name;
+        EXPECT_EQ(game.Read("config.cfg"), c.after) << c.name;
+    }
+}
+
 // "Nein" changes nothing; a key that is free by the time the menu's entry is chosen is said to
 // be free without a question.
 TEST_F(KeyFreeingTest, NoAndAKeyAlreadyFreeChangeNothing) {

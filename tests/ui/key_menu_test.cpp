@@ -30,7 +30,7 @@ const QString kSlotStart = QStringLiteral("wähle Gegenstand");
 const QString kUnbound = QStringLiteral("nicht belegt");
 
 // The numbers of the key buttons used here.
-constexpr int kF1 = 2, kF2 = 3, kF3 = 4, kF4 = 5, kQ = 29, kE = 31, kR = 32;
+constexpr int kF1 = 2, kF2 = 3, kF3 = 4, kF4 = 5, kQ = 29, kE = 31, kR = 32, kMouse4 = 108;
 
 const QByteArray kAliasBlock =
     "alias zu \"wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;slot10;slot10;"
@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("F3, a chat line") << kF3 << false << true << true;
         QTest::newRow("F4, a team chat line from userconfig.cfg") << kF4 << false << true << true;
         QTest::newRow("q, +jump") << kQ << false << false << true;
+        QTest::newRow("Maus 4, a chat line") << kMouse4 << false << true << true;
         QTest::newRow("e, unbound again") << kE << false << false << false;
         QTest::newRow("r, never bound") << kR << false << false << false;
     }
@@ -178,7 +179,8 @@ private slots:
                                 "flash; zu; zu; zu; zu;\"\r\n"
                                 "bind \"F3\" \"say hallo\"\r\n"
                                 "bind \"q\" \"+jump\"\r\n"
-                                "bind \"e\" \"+use\"\r\n");
+                                "bind \"e\" \"+use\"\r\n"
+                                "bind \"MOUSE4\" \"say Maus\"\r\n");
         program_->WriteGameFile("userconfig.cfg", "bind F4 \"say_team hinten\"\r\nunbind e\r\n");
         OpenPicker(*program_);
         QMenu* menu = RightClick(number);
