@@ -49,7 +49,7 @@ std::string WithoutCommandsOfKey(std::string content, std::string_view key) {
     return content;
 }
 
-// The start files that bind or unbind the key, each once, in the order the game begins them.
+// The start files that bind or unbind the key, each once, in the order the game first begins them.
 // config.cfg, which the walk reads in pieces only, is read whole once it is known to hold one.
 OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFolder,
                                   std::string_view key, std::vector<FileToChange>& found) {
@@ -62,6 +62,10 @@ OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFold
         });
     for (const StartFile& file : started) {
         if (std::find(holding.begin(), holding.end(), &file) == holding.end()) continue;
+        // A file that runs before config.cfg and again after it is changed once.
+        if (std::any_of(found.begin(), found.end(),
+                        [&file](const FileToChange& each) { return each.Path == file.Path; }))
+            continue;
         FileToChange change{file.Path, file.Content};
         // A file read in pieces only has no content kept; it is read whole under the lock, as
         // the walk read it, so that it is never met half replaced by another copy.
