@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,7 @@ private:
         // and runs the copy.
         const std::string path = program_.string();
         const std::string folder = workingFolder.string();
+        firstWord_ = firstWord;
         std::string word = firstWord;
         char* const arguments[] = {word.data(), nullptr};
         child_ = fork();
@@ -130,12 +132,18 @@ private:
         }
     }
 
-    // /proc shows the copy as the child's program and the working folder as its own.
+    // /proc shows the copy as the child's program, the working folder as its own and the first
+    // word of its command line. The kernel names the new program a moment before it has put the
+    // command line in place, so the program link alone is not enough.
     bool Visible(const std::filesystem::path& workingFolder) const {
         const std::string process = "/proc/" + std::to_string(child_);
         std::error_code error;
-        return std::filesystem::equivalent(process + "/exe", program_, error) &&
-               std::filesystem::equivalent(process + "/cwd", workingFolder, error);
+        if (!std::filesystem::equivalent(process + "/exe", program_, error) ||
+            !std::filesystem::equivalent(process + "/cwd", workingFolder, error))
+            return false;
+        std::ifstream cmdline(process + "/cmdline", std::ios::binary);
+        std::string word;
+        return std::getline(cmdline, word, '\0') && word == firstWord_;
     }
 
     void WaitUntilVisible(const std::filesystem::path& workingFolder) {
@@ -161,6 +169,7 @@ private:
     }
 
     pid_t child_ = -1;
+    std::string firstWord_;
 #endif
 
     std::filesystem::path program_;
