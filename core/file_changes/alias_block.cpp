@@ -6,6 +6,7 @@
 #include "core/file_changes/line_rule.h"
 #include "core/file_changes/whole_file_read.h"
 #include "core/game_reading/game_commands.h"
+#include "core/language/language.h"
 
 #include <algorithm>
 #include <vector>
@@ -140,7 +141,7 @@ void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSid
     const std::string dll = GameFilePath(choices.GameFolder(), "script.dll");
     if (files.Exists(dll)) static_cast<void>(files.Remove(dll));
     if (OperationResult failure = DetectAliasBlock(state, choices, files))
-        windows.ShowFailure(WithClosingPeriod(failure->Text));
+        windows.ShowFailure(WithClosingPeriod(FailureText(*failure, choices.WindowLanguage())));
 }
 
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows) {

@@ -8,6 +8,7 @@
 #include "core/file_changes/line_rule.h"
 #include "core/file_changes/whole_file_read.h"
 #include "core/game_reading/game_commands.h"
+#include "core/language/language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,6 @@
 
 namespace tastenwerk {
 namespace {
-
-constexpr std::string_view kThanks = "War mir ein Vergn\u00fcgen!";
 
 std::string ConfigPath(const UserChoices& choices) {
     return GameFilePath(choices.GameFolder(), "config.cfg");
@@ -389,7 +388,7 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
         });
     });
     if (failure) return failure;
-    windows.ShowInformation(std::string(kThanks));
+    windows.ShowInformation(std::string(choices.WindowLanguage().Text(TextId::Thanks)));
     return std::nullopt;
 }
 
@@ -423,7 +422,7 @@ OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices
         return std::nullopt;
     });
     if (failure) return failure;
-    windows.ShowInformation(std::string(kThanks));
+    windows.ShowInformation(std::string(choices.WindowLanguage().Text(TextId::Thanks)));
     return std::nullopt;
 }
 

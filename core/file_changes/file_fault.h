@@ -22,8 +22,12 @@ struct FileFault {
     bool operator==(const FileFault&) const = default;
 };
 
-// "Datei nicht gefunden", ..., "E/A-Fehler 28"; without the closing period.
-std::string FaultText(const FileFault& fault);
+struct Language;
+
+// The fault's text in `language` ("Datei nicht gefunden", ..., "E/A-Fehler 28" in German);
+// without the closing period.
+std::string FaultText(const FileFault& fault, const Language& language);
+std::string FaultText(const FileFault& fault);  // in German
 
 // The error box's text: a period is added when the last character sorts after the period.
 std::string WithClosingPeriod(std::string text);

@@ -1,20 +1,39 @@
-// The failure texts of operations on the game's files.
+// The failures of operations on the game's files and their texts.
 #include "core/file_changes/operation_result.h"
+
+#include "core/language/language.h"
 
 namespace tastenwerk {
 
-Failure FailureOf(const FileFault& fault) { return Failure{FaultText(fault)}; }
-
-Failure CannotOpen(const std::string& path) {
-    return Failure{"Datei " + path + " kann nicht ge\u00f6ffnet werden"};
+std::string FailureText(const Failure& failure, const Language& language) {
+    return FillIn(language.Text(failure.Text), failure.Value);
 }
 
-Failure TooLargeToRead(const std::string& path) {
-    return Failure{"Datei " + path + " ist zu gro\u00df und kann nicht gelesen werden"};
+Failure FailureOf(const FileFault& fault) {
+    switch (fault.Kind) {
+        case FaultKind::FileNotFound:
+            return {TextId::FileNotFound, {}};
+        case FaultKind::PathNotFound:
+            return {TextId::PathNotFound, {}};
+        case FaultKind::TooManyOpenFiles:
+            return {TextId::TooManyOpenFiles, {}};
+        case FaultKind::AccessDenied:
+            return {TextId::AccessDenied, {}};
+        case FaultKind::ReadPastEnd:
+            return {TextId::ReadPastEnd, {}};
+        case FaultKind::DiskFull:
+            return {TextId::DiskFull, {}};
+        case FaultKind::AlreadyExists:
+        case FaultKind::Other:
+            break;
+    }
+    return {TextId::OtherFault, std::to_string(fault.Code)};
 }
 
-Failure NotReadableToEnd(const std::string& path) {
-    return Failure{"Datei " + path + " kann das Spiel nicht bis zum Ende lesen"};
-}
+Failure CannotOpen(const std::string& path) { return {TextId::CannotOpen, path}; }
+
+Failure TooLargeToRead(const std::string& path) { return {TextId::TooLargeToRead, path}; }
+
+Failure NotReadableToEnd(const std::string& path) { return {TextId::NotReadableToEnd, path}; }
 
 }  // namespace tastenwerk

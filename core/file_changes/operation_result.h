@@ -2,19 +2,27 @@
 #pragma once
 
 #include "core/file_changes/file_fault.h"
+#include "core/language/text_id.h"
 
 #include <optional>
 #include <string>
 
 namespace tastenwerk {
 
-// The text of a failed operation, without the closing period.
+struct Language;
+
+// What failed, as one of the core's texts, with the value for its %1 (a path or a system's
+// code), so that it can be shown in the language of the windows; without the closing period.
 struct Failure {
-    std::string Text;
+    TextId Text = TextId::OtherFault;
+    std::string Value;
     bool operator==(const Failure&) const = default;
 };
 
 using OperationResult = std::optional<Failure>;  // empty on success
+
+// The failure's text in `language`, without the closing period.
+std::string FailureText(const Failure& failure, const Language& language);
 
 // A file operation that failed for `fault`.
 Failure FailureOf(const FileFault& fault);

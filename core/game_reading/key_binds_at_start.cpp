@@ -5,6 +5,7 @@
 #include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
 #include "core/game_reading/key_names.h"
+#include "core/language/language.h"
 #include "core/script/buy_list.h"
 #include "core/script/chat_line.h"
 #include "core/script/key_table.h"
@@ -62,27 +63,30 @@ private:
     int places_ = 0;
 };
 
-// What the user sees of an item: its label without the leading number and " (ab 1.6)".
-std::string ItemName(std::string_view label) {
+// What the user sees of an item: its label in the language without the leading number and
+// the mark of the items from 1.6 on.
+std::string ItemName(const Language& language, std::size_t row) {
+    std::string_view label = language.ItemLabels[row];
     const std::size_t blank = label.find(' ');
     if (blank != std::string_view::npos) label.remove_prefix(blank + 1);
-    constexpr std::string_view kLater = " (ab 1.6)";
-    if (label.ends_with(kLater)) label.remove_suffix(kLater.size());
+    if (label.ends_with(language.LaterItemSuffix))
+        label.remove_suffix(language.LaterItemSuffix.size());
     return std::string(label);
 }
 
-// "kauft ..." for a buy command as the program writes it, for either game version; a row of
-// several items counts as its items.
-std::optional<std::string> DescribeBuyCommand(std::string_view command) {
+// "kauft ..." for a buy command as the program writes it, for either game version, with the
+// items' names in the language; a row of several items counts as its items.
+std::optional<std::string> DescribeBuyCommand(std::string_view command, const Language& language) {
     const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems);
     if (!list) return std::nullopt;
-    if (list->Items.empty()) return "kauft nichts";
-    std::string text = "kauft ";
+    if (list->Items.empty()) return std::string(language.Text(TextId::BuysNothing));
+    std::string items;
     for (std::size_t i = 0; i < list->Items.size(); ++i) {
-        if (i != 0) text += ", ";
-        text += ItemName(list->Items[i]->Label);
+        if (i != 0) items += ", ";
+        items +=
+            ItemName(language, static_cast<std::size_t>(list->Items[i] - ItemCatalogue.data()));
     }
-    return text;
+    return FillIn(language.Text(TextId::Buys), items);
 }
 
 }  // namespace
@@ -131,34 +135,48 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
     return binds;
 }
 
-std::string DescribeKeyBind(const KeyBindAtStart& bind) {
-    if (!BoundAtStart(bind)) return "nicht belegt";
+std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind(bind, German()); }
+
+std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language) {
+    if (!BoundAtStart(bind)) return std::string(language.Text(TextId::NotBound));
     std::string text;
-    if (std::optional<std::string> buys = DescribeBuyCommand(bind.Command))
+    if (std::optional<std::string> buys = DescribeBuyCommand(bind.Command, language))
         text = std::move(*buys);
     else if (std::optional<ChatLine> chat = ReadChatCommand(bind.Command))
-        text = (chat->TeamOnly ? "sagt dem Team: " : "sagt: ") + chat->Text;
+        text =
+            FillIn(language.Text(chat->TeamOnly ? TextId::SaysToTeam : TextId::Says), chat->Text);
     else
-        text = "f\u00fchrt aus: " + Windows1252ToUtf8(bind.Command);
-    if (bind.File != "config.cfg") text += " (aus " + bind.File + ")";
+        text = FillIn(language.Text(TextId::Runs), Windows1252ToUtf8(bind.Command));
+    if (bind.File != "config.cfg") text += FillIn(language.Text(TextId::FromFile), bind.File);
     return text;
 }
 
 std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder) {
+    return KeyTableBinds(files, gameFolder, German());
+}
+
+std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder,
+                                          const Language& language) {
     // The binds are those of the keys as the game in the folder names them.
     const KeyNaming naming = ReadKeyNaming(files, gameFolder);
-    std::array<std::string_view, KeyTable.size()> names;
-    for (std::size_t i = 0; i < KeyTable.size(); ++i) names[i] = KeyNameInGame(KeyTable[i], naming);
+    std::vector<std::string_view> names;
+    names.reserve(language.Keys.size());
+    for (const KeyEntry& key : language.Keys) names.push_back(KeyNameInGame(key, naming));
     return BindsAtStart(files, gameFolder, names);
 }
 
 bool BoundAtStart(const KeyBindAtStart& bind) { return bind.Bound && !bind.Command.empty(); }
 
 std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
-    const std::vector<KeyBindAtStart> binds = KeyTableBinds(files, gameFolder);
+    return KeyTableBindTexts(files, gameFolder, German());
+}
+
+std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder,
+                                           const Language& language) {
+    const std::vector<KeyBindAtStart> binds = KeyTableBinds(files, gameFolder, language);
     std::vector<std::string> texts;
     texts.reserve(binds.size());
-    for (const KeyBindAtStart& bind : binds) texts.push_back(DescribeKeyBind(bind));
+    for (const KeyBindAtStart& bind : binds) texts.push_back(DescribeKeyBind(bind, language));
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include "core/game_reading/game_version.h"
 #include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
+#include "core/language/language.h"
 #include "core/script/buy_command.h"
 #include "core/script/windows1252.h"
 #include "core/system/running_game.h"
@@ -20,31 +21,6 @@
 namespace tastenwerk {
 namespace {
 
-constexpr std::string_view kNoKey =
-    "Klicke bitte zuerst die Taste an, auf die du das Script legen willst! Danke.";
-constexpr std::string_view kNoChatText = "Auf welche Taste willst du denn den Bind legen?";
-constexpr std::string_view kReplaceQuestion = "Bind schon vorhanden! Willst du ersetzen lassen?";
-constexpr std::string_view kChatBreaksOut =
-    "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten.";
-constexpr std::string_view kChatUnknownCharacters =
-    "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt.";
-constexpr std::string_view kChatControlCharacters =
-    "Der Spruch darf keine Steuerzeichen enthalten.";
-constexpr std::string_view kChatComment = "Der Spruch darf nicht mit // anfangen.";
-constexpr std::string_view kChatTooLong = "Der Spruch ist zu lang f\u00fcr das Spiel.";
-constexpr std::string_view kChatStartsWithSpecial =
-    "Der Spruch darf nicht mit einem Umlaut, \u00df oder einem anderen Sonderzeichen anfangen: "
-    "das Spiel lie\u00dfe dieses Zeichen weg.";
-// Both %s stand for the file's name.
-constexpr std::string_view kUnbindAllQuestion =
-    "%s l\u00f6scht mit unbindall alle Tastenbelegungen, auch die neue. Soll der Bind am Ende "
-    "von %s eingetragen werden?";
-constexpr std::string_view kItemsFromVersion16 =
-    "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels.";
-constexpr std::string_view kGameRuns =
-    "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
-    "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren.";
-
 // The chat command in the game's 8-bit text, or the refusal to show instead: only a text that
 // the game says as typed may be bound. A double quote would end the bind's quoted command, a
 // semicolon or a line break would start a console command of its own; any other control
@@ -54,25 +30,26 @@ constexpr std::string_view kGameRuns =
 // word is no bind at all.
 struct ChatCommand {
     std::string Command;
-    std::string_view Refusal;
+    std::optional<TextId> Refusal;
 };
 
 ChatCommand MakeChatCommand(const UserChoices& choices) {
     const std::string text = choices.ChatText();
     const std::size_t said = text.find_first_not_of(' ');
-    if (said == std::string::npos) return {{}, kNoChatText};
-    if (text.find_first_of("\";\r\n") != std::string::npos) return {{}, kChatBreaksOut};
+    if (said == std::string::npos) return {{}, TextId::NoChatText};
+    if (text.find_first_of("\";\r\n") != std::string::npos) return {{}, TextId::ChatBreaksOut};
     for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {{}, kChatControlCharacters};
-    if (text.compare(said, 2, "//") == 0) return {{}, kChatComment};
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return {{}, TextId::ChatControlCharacters};
+    if (text.compare(said, 2, "//") == 0) return {{}, TextId::ChatComment};
     const std::optional<std::string> encoded = Utf8ToWindows1252(text);
-    if (!encoded) return {{}, kChatUnknownCharacters};
+    if (!encoded) return {{}, TextId::ChatUnknownCharacters};
     if (static_cast<unsigned char>((*encoded)[encoded->find_first_not_of(' ')]) > 127)
-        return {{}, kChatStartsWithSpecial};
+        return {{}, TextId::ChatStartsWithSpecial};
     const bool team = choices.TeamOnly();
     if (encoded->size() > (team ? kLongestTeamChatText : kLongestChatText))
-        return {{}, kChatTooLong};
-    return {(team ? "say_team " : "say ") + *encoded, {}};
+        return {{}, TextId::ChatTooLong};
+    return {(team ? "say_team " : "say ") + *encoded, std::nullopt};
 }
 
 // Empties Command and builds it afresh from the choices of this moment. False, after showing
@@ -85,8 +62,8 @@ bool BuildCommand(ProgramState& state, const UserChoices& choices, WindowSide& w
         return true;
     }
     ChatCommand chat = MakeChatCommand(choices);
-    if (!chat.Refusal.empty()) {
-        windows.ShowInformation(std::string(chat.Refusal));
+    if (chat.Refusal) {
+        windows.ShowInformation(std::string(choices.WindowLanguage().Text(*chat.Refusal)));
         return false;
     }
     state.Command = std::move(chat.Command);
@@ -131,7 +108,8 @@ OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& 
         const std::optional<GameCommand> bind =
             BindOfKey(file.Content, state.BoundKey, each.Ordinal - count->second);
         if (!bind) continue;  // changed meanwhile by another program
-        if (!windows.AskReplace(std::string(kReplaceQuestion))) {
+        if (!windows.AskReplace(
+                std::string(choices.WindowLanguage().Text(TextId::ReplaceQuestion)))) {
             allTaken = false;
             return std::nullopt;
         }
@@ -147,19 +125,12 @@ OperationResult TakeOutLaterBinds(const ProgramState& state, const UserChoices& 
     return std::nullopt;
 }
 
-// The question about a file whose unbindall clears the new bind, with its name in both places.
-std::string UnbindAllQuestion(const std::string& name) {
-    std::string question(kUnbindAllQuestion);
-    for (std::size_t at; (at = question.find("%s")) != std::string::npos;)
-        question.replace(at, 2, name);
-    return question;
-}
-
 // The pass up to the swap back; a failure ends it at once.
 OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowSide& windows,
                         FileSystem& files) {
+    const Language& language = choices.WindowLanguage();
     if (choices.KeyLabel().empty()) {
-        windows.ShowInformation(std::string(kNoKey));
+        windows.ShowInformation(std::string(language.Text(TextId::NoKey)));
         return std::nullopt;
     }
     // The chosen key goes by the name that the game in the folder, as it is now, gives it: the
@@ -170,15 +141,15 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     const bool chatLine = choices.BindMode() != 0;
     // A chat text that cannot be bound is refused before anything is read or changed.
     if (chatLine) {
-        if (std::string_view refusal = MakeChatCommand(choices).Refusal; !refusal.empty()) {
-            windows.ShowInformation(std::string(refusal));
+        if (const std::optional<TextId> refusal = MakeChatCommand(choices).Refusal) {
+            windows.ShowInformation(std::string(language.Text(*refusal)));
             return std::nullopt;
         }
     }
     // The game writes config.cfg anew when it ends, from what it holds: a bind written while it
     // runs from this folder would be lost, so nothing is read or written until it has ended.
     if (GameRunsFromFolder(choices.GameFolder())) {
-        windows.ShowInformation(std::string(kGameRuns));
+        windows.ShowInformation(std::string(language.Text(TextId::GameRuns)));
         return std::nullopt;
     }
     // Read once, so that every buy command of the pass buys the same way; a chat line does not
@@ -187,7 +158,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         chatLine ? GameVersion::V1_3 : ReadGameVersion(files, choices.GameFolder());
     // The older buy menus have no place for these items: such a script is refused.
     if (!chatLine && version != GameVersion::V1_6 && ChoosesItemFromVersion16(choices)) {
-        windows.ShowInformation(std::string(kItemsFromVersion16));
+        windows.ShowInformation(std::string(language.Text(TextId::ItemsFromVersion16)));
         return std::nullopt;
     }
     state.Command.clear();
@@ -198,7 +169,10 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
     // An unbindall after config.cfg clears every bind made before it: the new one can only go
     // after it, into that file, and the user is asked first. The binds of the key before it are
     // cleared as well and stay as they are.
-    if (later.Clearing != nullptr && !windows.AskReplace(UnbindAllQuestion(later.Clearing->Name))) {
+    // The question about a file whose unbindall clears the new bind names that file twice.
+    if (later.Clearing != nullptr &&
+        !windows.AskReplace(
+            FillIn(language.Text(TextId::UnbindAllQuestion), later.Clearing->Name))) {
         if (!chatLine) windows.ReturnToMainWindow();
         return std::nullopt;
     }
@@ -226,7 +200,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
         if (!LineHasBindFor(state.ConfigLines[index], state.BoundKey) ||
             !LoadedLineBeginsCommand(state, index))
             continue;
-        if (windows.AskReplace(std::string(kReplaceQuestion))) {
+        if (windows.AskReplace(std::string(language.Text(TextId::ReplaceQuestion)))) {
             state.SkipLine = n;
             if (!BuildCommand(state, choices, windows, chatLine, version)) return std::nullopt;
             if (OperationResult failure = ReplaceBindLine(state, edits, choices, files, windows))
@@ -248,7 +222,7 @@ OperationResult RunPass(ProgramState& state, const UserChoices& choices, WindowS
 void EnterScript(ProgramState& state, const UserChoices& choices, WindowSide& windows,
                  FileSystem& files) {
     if (OperationResult failure = RunPass(state, choices, windows, files)) {
-        windows.ShowFailure(WithClosingPeriod(failure->Text));
+        windows.ShowFailure(WithClosingPeriod(FailureText(*failure, choices.WindowLanguage())));
         return;
     }
     windows.ClearFitSilencer();

@@ -6,6 +6,8 @@
 
 namespace tastenwerk {
 
+struct Language;
+
 class UserChoices {
 public:
     virtual ~UserChoices() = default;
@@ -17,6 +19,9 @@ public:
     virtual int BindMode() const = 0;  // 0 buy script, anything else chat line
     virtual std::string ChatText() const = 0;
     virtual bool TeamOnly() const = 0;
+    // The language the windows speak, in which the slots' items are named and the core's texts
+    // are shown; German unless the windows say otherwise.
+    virtual const Language& WindowLanguage() const;
 };
 
 }  // namespace tastenwerk

@@ -1,6 +1,8 @@
 // Builds the buy command: one fragment per recognised slot, the tail, then the optional pieces.
 #include "core/script/buy_command.h"
 
+#include "core/language/language.h"
+
 #include <algorithm>
 #include <string>
 
@@ -103,23 +105,28 @@ std::string_view KnifePiece(const std::array<std::string, 7>& slots) {
 }  // namespace
 
 bool ChoosesItemFromVersion16(const UserChoices& choices) {
+    const std::array<std::string_view, kCatalogueSize>& labels =
+        choices.WindowLanguage().ItemLabels;
     const std::array<std::string, 7> slots = choices.SlotTexts();
-    return std::any_of(ItemCatalogue.begin(), ItemCatalogue.end(),
-                       [&slots](const CatalogueItem& row) {
-                           return row.Fragment.empty() &&
-                                  std::find(slots.begin(), slots.end(), row.Label) != slots.end();
-                       });
+    for (std::size_t row = 0; row < kCatalogueSize; ++row) {
+        if (ItemCatalogue[row].Fragment.empty() &&
+            std::find(slots.begin(), slots.end(), labels[row]) != slots.end())
+            return true;
+    }
+    return false;
 }
 
 void BuildBuyCommand(ProgramState& state, const UserChoices& choices, GameVersion version) {
     const std::array<CatalogueItem, kCatalogueSize>& catalogue =
         version == GameVersion::V1_6 ? DirectBuyCatalogue : ItemCatalogue;
+    // The slots hold the items by their labels in the windows' language.
+    const std::array<std::string_view, kCatalogueSize>& labels =
+        choices.WindowLanguage().ItemLabels;
     const std::array<std::string, 7> slots = choices.SlotTexts();
     for (const std::string& text : slots) {
-        const auto item =
-            std::find_if(catalogue.begin(), catalogue.end(),
-                         [&text](const CatalogueItem& row) { return row.Label == text; });
-        if (item != catalogue.end()) state.Command += item->Fragment;
+        const auto label = std::find(labels.begin(), labels.end(), text);
+        if (label != labels.end())
+            state.Command += catalogue[static_cast<std::size_t>(label - labels.begin())].Fragment;
     }
     state.Command += kTail;
     if (choices.FitSilencer()) state.Command += kSilencerPiece;

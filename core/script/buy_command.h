@@ -11,7 +11,8 @@
 
 namespace tastenwerk {
 
-// One item of the slots' drop-down lists: its label (UTF-8) and the buy fragment it adds.
+// One item of the slots' drop-down lists: its German label (UTF-8) and the buy fragment it
+// adds. Each language names the rows in its own words (Language::ItemLabels).
 struct CatalogueItem {
     std::string_view Label;
     std::string_view Fragment;
@@ -27,7 +28,8 @@ extern const std::array<CatalogueItem, kCatalogueSize> ItemCatalogue;
 // The same labels in the same order, each with the direct buy commands of version 1.6 and later.
 extern const std::array<CatalogueItem, kCatalogueSize> DirectBuyCatalogue;
 
-// True when a slot holds, exactly, the label of an item that the game sells from 1.6 on only.
+// True when a slot holds, exactly, the label of an item that the game sells from 1.6 on only,
+// in the windows' language.
 bool ChoosesItemFromVersion16(const UserChoices& choices);
 
 // The fixed pieces of a buy command: the tail after the items, then the silencer piece and one
@@ -42,7 +44,8 @@ inline constexpr std::string_view kEquipmentKnifePiece =
     " slot3; wait; +attack; wait; -attack; wait; slot4;";
 
 // Appends the buy command for the current slots and options to state.Command, with the
-// fragments for the game version; only the fragments differ between the versions.
+// fragments for the game version; only the fragments differ between the versions. A slot adds
+// the fragment of the item whose label, in the windows' language, it holds exactly.
 void BuildBuyCommand(ProgramState& state, const UserChoices& choices,
                      GameVersion version = GameVersion::V1_3);
 

@@ -97,10 +97,12 @@ const std::array<KeyEntry, 88> KeyTable = {{
     {"Button111", "Rad runter", "Rad runter", "MWHEELDOWN"},
 }};
 
-const KeyEntry* KeyForButton(std::string_view button) {
-    const auto row = std::find_if(KeyTable.begin(), KeyTable.end(),
+const KeyEntry* KeyForButton(std::string_view button) { return KeyForButton(KeyTable, button); }
+
+const KeyEntry* KeyForButton(std::span<const KeyEntry> keys, std::string_view button) {
+    const auto row = std::find_if(keys.begin(), keys.end(),
                                   [button](const KeyEntry& key) { return key.Button == button; });
-    return row == KeyTable.end() ? nullptr : &*row;
+    return row == keys.end() ? nullptr : &*row;
 }
 
 std::string_view SelectKey(ProgramState& state, const KeyEntry& key) {

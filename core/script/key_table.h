@@ -4,6 +4,7 @@
 #include "core/pass/program_state.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace tastenwerk {
@@ -22,8 +23,10 @@ struct KeyEntry {
 // Button107 to Button111.
 extern const std::array<KeyEntry, 88> KeyTable;
 
-// The row of a key picker button, or nullptr for a blank key.
+// The row of a key picker button, or nullptr for a blank key: on the German keyboard, or on
+// `keys`.
 const KeyEntry* KeyForButton(std::string_view button);
+const KeyEntry* KeyForButton(std::span<const KeyEntry> keys, std::string_view button);
 
 // Makes the key the chosen one, sets BoundKey to its name in the table and returns the display
 // label, which becomes KeyLabel.

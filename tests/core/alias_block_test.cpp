@@ -139,7 +139,7 @@ TEST_F(AliasBlockTest, AnUnreadableAutoexecIsReportedWithItsPath) {
 TEST_F(AliasBlockTest, AWriteProtectedAutoexecIsRefusedButCountsAsTried) {
     game.Write("autoexec.cfg", "x\r\n");
     std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms(0444));
-    EXPECT_EQ(WriteAliasBlock(state, choices, files), (Failure{"Dateizugriff verweigert"}));
+    EXPECT_EQ(WriteAliasBlock(state, choices, files), (Failure{TextId::AccessDenied, {}}));
     EXPECT_TRUE(state.AliasesPresent);
     EXPECT_EQ(game.Read("autoexec.cfg"), "x\r\n");
 }

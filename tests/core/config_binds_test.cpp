@@ -278,7 +278,7 @@ TEST_F(ConfigFileTest, AFailedPieceOfARewriteLeavesTheOldFile) {
     state.SkipLine = 1;
     ConfigEdits edits;
     EXPECT_EQ(ReplaceBindLine(state, edits, choices, faulty, windows),
-              (Failure{"Zu wenig Speicherplatz"}));
+              (Failure{TextId::DiskFull, {}}));
     EXPECT_EQ(faulty.Count(testing::Call::Write), 3);
     EXPECT_EQ(game.Read("config.cfg"), content);
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
@@ -318,10 +318,10 @@ TEST_F(ConfigFileTest, WriteProtectedFileIsNeitherRewrittenNorAppended) {
     state.SkipLine = 2;
     ConfigEdits edits;
     EXPECT_EQ(ReplaceBindLine(state, edits, choices, files, windows),
-              (Failure{"Dateizugriff verweigert"}));
+              (Failure{TextId::AccessDenied, {}}));
     state.Command = "say x";
     state.BoundKey = "F2";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{"Dateizugriff verweigert"}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::AccessDenied, {}}));
     EXPECT_EQ(game.Read("config.cfg"), content);
     EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
     EXPECT_TRUE(windows.boxes.empty());
@@ -362,10 +362,9 @@ TEST_F(ConfigFileTest, AppendWithEmptyCommandWritesNoLineButStillTheAliasesAndTh
 TEST_F(ConfigFileTest, AppendNeverCreatesConfig) {
     state.BoundKey = "F1";
     state.Command = "say hi";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{"Datei nicht gefunden"}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::FileNotFound, {}}));
     choices.Folder = game.Folder() + "/nowhere";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows),
-              (Failure{"Ung\u00fcltiger Dateiname"}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::PathNotFound, {}}));
     EXPECT_TRUE(game.Names().empty());
     EXPECT_TRUE(windows.boxes.empty());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/file_changes/operation_result.h"
+#include "core/language/language.h"
 #include "core/pass/window_side.h"
 
 #include <deque>
@@ -13,7 +14,7 @@
 namespace tastenwerk {
 
 inline void PrintTo(const Failure& failure, std::ostream* out) {
-    *out << "Failure(\"" << failure.Text << "\")";
+    *out << "Failure(\"" << FailureText(failure, German()) << "\")";
 }
 
 }  // namespace tastenwerk

@@ -1,0 +1,46 @@
+// The names of the core's texts, which each language's table gives in its words.
+#pragma once
+
+namespace tastenwerk {
+
+// Every text of the core that a person reads. Texts with %1 take one value, filled in by FillIn.
+enum class TextId {
+    // The pass's refusals, its question and its thanks.
+    NoKey,
+    NoChatText,
+    ReplaceQuestion,
+    ChatBreaksOut,
+    ChatUnknownCharacters,
+    ChatControlCharacters,
+    ChatComment,
+    ChatTooLong,
+    ChatStartsWithSpecial,
+    // %1 is the name of the file whose unbindall clears the new bind.
+    UnbindAllQuestion,
+    ItemsFromVersion16,
+    GameRuns,
+    Thanks,
+    // Failed file operations; %1 is the path, or the system's code for OtherFault.
+    FileNotFound,
+    PathNotFound,
+    TooManyOpenFiles,
+    AccessDenied,
+    ReadPastEnd,
+    DiskFull,
+    OtherFault,
+    CannotOpen,
+    TooLargeToRead,
+    NotReadableToEnd,
+    // What a key does at the game's next start, in its tool tip; %1 the items, the said text,
+    // the command or the file's name.
+    NotBound,
+    BuysNothing,
+    Buys,
+    Says,
+    SaysToTeam,
+    Runs,
+    FromFile,
+    kCount,
+};
+
+}  // namespace tastenwerk
