@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include "core/file_changes/alias_block.h"
+#include "core/language/language.h"
 #include "core/script/buy_command.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -29,13 +30,14 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString kSlotStart = QStringLiteral("wähle Gegenstand");
-const QString kSlotHint = QStringLiteral(
-    "Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
-const QString kSilencerItem = QStringLiteral("43 M4A1");
 // The fixed client area, which the background picture covers.
 constexpr QSize kClientSize(575, 481);
-const QString kFolderDialogTitle = QStringLiteral("Bitte gib dein \"Half-Life\"-Verzeichnis an !");
+// The row of the catalogue whose item shows the silencer option: the M4A1.
+constexpr std::size_t kSilencerRow = 15;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -64,11 +66,11 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
 
     // The background picture comes first, so every other control lies above it.
     Image1 = Place(new StretchedPicture(this), "Image1", 456, -320, 581, 453);
-    Image1->setAccessibleName(QStringLiteral("Hintergrundbild"));
+    Image1->setAccessibleName(tr("Hintergrundbild"));
 
+    // The items by their names in the windows' language.
     QStringList items;
-    for (const CatalogueItem& item : ItemCatalogue)
-        items << QString::fromUtf8(item.Label.data(), static_cast<qsizetype>(item.Label.size()));
+    for (std::string_view label : choices_.WindowLanguage().ItemLabels) items << FromUtf8(label);
     ComboBox1 = CreateSlot(1, 208, items);
     ComboBox2 = CreateSlot(2, 232, items);
     ComboBox3 = CreateSlot(3, 256, items);
@@ -77,38 +79,35 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     ComboBox6 = CreateSlot(6, 328, items);
 
     Edit2 = Place(new QLineEdit(StartGameFolder(), this), "Edit2", 8, 152, 193, 24);
-    Edit2->setToolTip(QStringLiteral("Gib hier den Pfad deines Half-Life-Verzeichnisses an"));
+    Edit2->setToolTip(tr("Gib hier den Pfad deines Half-Life-Verzeichnisses an"));
     SetFont(*Edit2, 13, true);
 
     ComboBox7 = CreateSlot(7, 352, items);
 
-    Button2 =
-        Place(new QPushButton(QStringLiteral("Durchsuchen..."), this), "Button2", 120, 176, 81, 25);
-    Button2->setToolTip(QStringLiteral("durchsuche hier deine Ordner nach HalfLife"));
+    Button2 = Place(new QPushButton(tr("Durchsuchen..."), this), "Button2", 120, 176, 81, 25);
+    Button2->setToolTip(tr("durchsuche hier deine Ordner nach HalfLife"));
     SetFont(*Button2, 7);
 
-    BitBtn1 = Place(new QPushButton(QStringLiteral("&Info"), this), "BitBtn1", 472, 384, 73, 33);
+    BitBtn1 = Place(new QPushButton(tr("&Info"), this), "BitBtn1", 472, 384, 73, 33);
     BitBtn1->setIcon(Glyph(QStringLiteral(":/help_glyph.bmp")));
     BitBtn1->setIconSize(QSize(18, 18));
 
-    Button4 = Place(new QPushButton(QStringLiteral("Scripttaste aussuchen !"), this), "Button4",
-                    192, 432, 145, 41);
-    Button4->setToolTip(QStringLiteral(
-        "Drück hier um dir eine Taste auszusuchen, auf die du dein Script legen willst. Drück "
-        "aber auch hier, wenn du einen Spruch auf eine Taste binden willst."));
+    Button4 =
+        Place(new QPushButton(tr("Scripttaste aussuchen !"), this), "Button4", 192, 432, 145, 41);
+    Button4->setToolTip(
+        tr("Drück hier um dir eine Taste auszusuchen, auf die du dein Script legen willst. Drück "
+           "aber auch hier, wenn du einen Spruch auf eine Taste binden willst."));
 
-    Label1 = Place(new QLabel(QStringLiteral("Half-Life Verzeichnis:"), this), "Label1", 8, 120,
-                   176, 24);
+    Label1 = Place(new QLabel(tr("Half-Life Verzeichnis:"), this), "Label1", 8, 120, 176, 24);
     SetFont(*Label1, 19);
     // The label names the folder field for screen readers; its caption has no access key.
     Label1->setBuddy(Edit2);
-    Label2 = Place(new QLabel(QStringLiteral("für Spruch Scripte auch den Knopf drücken"), this),
-                   "Label2", 120, 408, 292, 16);
+    Label2 = Place(new QLabel(tr("für Spruch Scripte auch den Knopf drücken"), this), "Label2", 120,
+                   408, 292, 16);
     SetFont(*Label2, 13, true);
-    Label3 = Place(new ClickableLabel(QStringLiteral("e-Mail"), this), "Label3", 488, 424, 49, 20);
-    Label3->setToolTip(QStringLiteral("schreib doch mal was an ") + ContactMailAddress);
-    Label4 =
-        Place(new ClickableLabel(QStringLiteral("Homepage"), this), "Label4", 472, 448, 88, 20);
+    Label3 = Place(new ClickableLabel(tr("e-Mail"), this), "Label3", 488, 424, 49, 20);
+    Label3->setToolTip(tr("schreib doch mal was an ") + ContactMailAddress);
+    Label4 = Place(new ClickableLabel(tr("Homepage"), this), "Label4", 472, 448, 88, 20);
     Label4->setToolTip(HomepageAddress);
     for (QLabel* link : {static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)}) {
         SetFont(*link, 16, true);
@@ -120,13 +119,13 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
         label->adjustSize();
     }
 
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("automatisch aufs Messer wechseln"), this),
-                      "CheckBox1", 192, 384, 185, 17);
-    CheckBox1->setToolTip(QStringLiteral(
-        "Wechselt nach dem Kaufscript sofort aufs Messer. So kannst du schneller laufen."));
+    CheckBox1 = Place(new QCheckBox(tr("automatisch aufs Messer wechseln"), this), "CheckBox1", 192,
+                      384, 185, 17);
+    CheckBox1->setToolTip(
+        tr("Wechselt nach dem Kaufscript sofort aufs Messer. So kannst du schneller laufen."));
     SetBackgroundColour(*CheckBox1, Qt::white);
-    CheckBox2 = Place(new QCheckBox(QStringLiteral("Schalldämpfer sofort aufschrauben"), this),
-                      "CheckBox2", 344, 208, 185, 17);
+    CheckBox2 = Place(new QCheckBox(tr("Schalldämpfer sofort aufschrauben"), this), "CheckBox2",
+                      344, 208, 185, 17);
     CheckBox2->hide();
     FitCaption(*CheckBox1);
     FitCaption(*CheckBox2);
@@ -162,15 +161,17 @@ QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     slot->setMaxVisibleItems(8);
     slot->addItems(items);
     slot->setCurrentIndex(-1);
-    slot->setEditText(kSlotStart);
-    slot->setToolTip(kSlotHint);
+    slot->setEditText(tr("wähle Gegenstand"));
+    const QString hint =
+        tr("Gib hier deine Waffen in der Reihenfolge an, in der du sie im Spiel kaufen willst");
+    slot->setToolTip(hint);
     // Screen readers call the slot by its number, whatever text it holds. On Linux Qt gives a
     // combo box its text as name, so the name also goes on the text field, the combo box's
     // accessible focus child, and on its list once the slot has built it.
-    const QString accessibleName = QStringLiteral("Gegenstand %1").arg(number);
+    const QString accessibleName = tr("Gegenstand %1").arg(number);
     slot->setAccessibleName(accessibleName);
     slot->lineEdit()->setAccessibleName(accessibleName);
-    slot->lineEdit()->setAccessibleDescription(kSlotHint);
+    slot->lineEdit()->setAccessibleDescription(hint);
     NameListWhenBuilt(*slot, accessibleName);
     return slot;
 }
@@ -221,20 +222,23 @@ void TForm1::ShowBuyList(const BuyList& list) {
 
 void TForm1::UpdateSilencerOption() {
     const std::array<QComboBox*, 7> slotBoxes = Slots();
-    const bool anySilencerItem =
-        std::any_of(slotBoxes.begin(), slotBoxes.end(),
-                    [](QComboBox* slot) { return slot->currentText() == kSilencerItem; });
+    const QString silencerItem = FromUtf8(choices_.WindowLanguage().ItemLabels[kSilencerRow]);
+    const bool anySilencerItem = std::any_of(
+        slotBoxes.begin(), slotBoxes.end(),
+        [&silencerItem](QComboBox* slot) { return slot->currentText() == silencerItem; });
     if (!anySilencerItem) {
         CheckBox2->hide();
         return;
     }
     CheckBox2->show();
     for (QComboBox* slot : slotBoxes) {
-        if (slot->currentText() == kSilencerItem) CheckBox2->move(CheckBox2->x(), slot->y());
+        if (slot->currentText() == silencerItem) CheckBox2->move(CheckBox2->x(), slot->y());
     }
 }
 
-QString TForm1::SelectGameFolder() { return shell_.BrowseForFolder(*this, kFolderDialogTitle); }
+QString TForm1::SelectGameFolder() {
+    return shell_.BrowseForFolder(*this, tr("Bitte gib dein \"Half-Life\"-Verzeichnis an !"));
+}
 
 void TForm1::Button2Click() {
     const QString folder = SelectGameFolder();

@@ -2,6 +2,7 @@
 #include "ui/Unit2.h"
 
 #include "core/game_reading/key_binds_at_start.h"
+#include "core/language/language.h"
 #include "core/pass/bind_workflow.h"
 #include "core/pass/key_freeing.h"
 #include "ui/Unit1.h"
@@ -172,45 +173,42 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
       choices_(choices),
       windows_(windows) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Tastaturbeispiel"));
+    setWindowTitle(tr("Tastaturbeispiel"));
     setWindowIcon(QIcon(QStringLiteral(":/tastenwerk.ico")));
     resize(kOuterSize);
     SetFont(*this, 11);
 
     CreateKeyButtons();
 
-    RadioGroup1 = Place(
-        new RadioGroup(
-            {QStringLiteral("gewähltes Kaufscript binden"), QStringLiteral("Spruch binden")}, this),
-        "RadioGroup1", 8, 224, 361, 49);
+    RadioGroup1 =
+        Place(new RadioGroup({tr("gewähltes Kaufscript binden"), tr("Spruch binden")}, this),
+              "RadioGroup1", 8, 224, 361, 49);
     RadioGroup1->SetItemIndex(0);
     // The group has no caption on screen; a screen reader says what its two items choose between.
-    RadioGroup1->setAccessibleName(QStringLiteral("Art der Bindung"));
+    RadioGroup1->setAccessibleName(tr("Art der Bindung"));
 
-    CheckBox1 =
-        Place(new QCheckBox(QStringLiteral("nur ans Team"), this), "CheckBox1", 384, 240, 89, 17);
+    CheckBox1 = Place(new QCheckBox(tr("nur ans Team"), this), "CheckBox1", 384, 240, 89, 17);
     CheckBox1->hide();
     FitCaption(*CheckBox1);
 
-    Edit1 = Place(new QLineEdit(QStringLiteral("Hallo Leute"), this), "Edit1", 480, 238, 281, 21);
-    Edit1->setAccessibleName(QStringLiteral("Spruch"));
+    Edit1 = Place(new QLineEdit(tr("Hallo Leute"), this), "Edit1", 480, 238, 281, 21);
+    Edit1->setAccessibleName(tr("Spruch"));
     Edit1->hide();
     // No longer than a chat line the game can take; the pass refuses what is too long for the
     // chosen key and mode.
     Edit1->setMaxLength(static_cast<int>(tastenwerk::kLongestChatText));
 
-    BitBtn2 = Place(new QPushButton(QStringLiteral("Script eintragen lassen"), this), "BitBtn2",
-                    488, 272, 145, 33);
+    BitBtn2 =
+        Place(new QPushButton(tr("Script eintragen lassen"), this), "BitBtn2", 488, 272, 145, 33);
     BitBtn2->setIcon(Glyph(QStringLiteral(":/check_mark.bmp")));
     BitBtn2->setIconSize(QSize(18, 18));
     BitBtn2->setDefault(true);
 
-    BitBtn1 = Place(new QPushButton(QStringLiteral("Zurück"), this), "BitBtn1", 640, 272, 113, 33);
+    BitBtn1 = Place(new QPushButton(tr("Zurück"), this), "BitBtn1", 640, 272, 113, 33);
     BitBtn1->setIcon(Glyph(QStringLiteral(":/red_cross.bmp")));
     BitBtn1->setIconSize(QSize(18, 18));
 
-    Label2 = Place(new QLabel(QStringLiteral("aktuelle Tastenwahl :"), this), "Label2", 72, 288,
-                   175, 24);
+    Label2 = Place(new QLabel(tr("aktuelle Tastenwahl :"), this), "Label2", 72, 288, 175, 24);
     SetFont(*Label2, 19);
     FitTextWidth(*Label2, Label2->text(), Label2->width());
 
@@ -223,12 +221,12 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     // The display is created after its box, so it is drawn on top of it.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("aktuelle Tastenwahl"));
+    Label1->setAccessibleName(tr("aktuelle Tastenwahl"));
     SetFont(*Label1, 19);
     Label1->setGeometry(344, 288, Label1->sizeHint().width(), 24);
 
-    Label3 = Place(new QLabel(QStringLiteral("Tastenwerk – Kaufscripts auf eine Taste"), this),
-                   "Label3", 496, 308, 247, 13);
+    Label3 = Place(new QLabel(tr("Tastenwerk – Kaufscripts auf eine Taste"), this), "Label3", 496,
+                   308, 247, 13);
     SetFont(*Label3, 11);
     SetTextColour(*Label3, Qt::blue);
 
@@ -246,21 +244,24 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
 }
 
 void TForm2::CreateKeyButtons() {
+    // The keyboard of the windows' language.
+    const std::span<const KeyEntry> keys = choices_.WindowLanguage().Keys;
+    tableButtons_.assign(keys.size(), nullptr);
     for (int number = 1; number <= static_cast<int>(kKeyPlaces.size()); ++number) {
         const KeyPlace& place = kKeyPlaces[static_cast<std::size_t>(number - 1)];
         const QByteArray name = "Button" + QByteArray::number(number);
         auto* button = Place(new QPushButton(this), name.constData(), place.Left, place.Top,
                              place.Width, place.Height);
-        if (const KeyEntry* key = KeyForButton(name.toStdString())) {
+        if (const KeyEntry* key = KeyForButton(keys, name.toStdString())) {
             button->setText(FromUtf8(key->Caption));
-            tableButtons_[static_cast<std::size_t>(key - KeyTable.data())] = button;
+            tableButtons_[static_cast<std::size_t>(key - keys.data())] = button;
             connect(button, &QPushButton::clicked, this, [this, key] { KeyButtonClick(*key); });
             // The key's menu opens on a right click, the Menu key and Shift+F10.
             button->installEventFilter(this);
         } else {
             // A blank key keeps its empty name and still takes the focus; a screen reader says
             // what it is.
-            button->setAccessibleDescription(QStringLiteral("leere Taste, wählt keine Taste"));
+            button->setAccessibleDescription(tr("leere Taste, wählt keine Taste"));
         }
         KeyButtons << button;
     }
@@ -281,9 +282,9 @@ void TForm2::CentreKeyLabel() {
 
 void TForm2::ShowKeyBinds() {
     SystemFileSystem files;
-    binds_ = KeyTableBinds(files, choices_.GameFolder());
+    binds_ = KeyTableBinds(files, choices_.GameFolder(), choices_.WindowLanguage());
     for (std::size_t row = 0; row < binds_.size(); ++row) {
-        const QString text = FromUtf8(DescribeKeyBind(binds_[row]));
+        const QString text = FromUtf8(DescribeKeyBind(binds_[row], choices_.WindowLanguage()));
         // A tip that looks like markup, as a chat line may, would be drawn as markup: such a
         // text goes in as rich text that shows it as written.
         tableButtons_[row]->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)

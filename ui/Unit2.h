@@ -1,4 +1,5 @@
-// The key picker: an on-screen German keyboard, the current key, the bind mode and its button.
+// The key picker: an on-screen keyboard of the windows' language, the current key, the bind mode
+// and its button.
 #pragma once
 
 #include "core/game_reading/key_binds_at_start.h"
@@ -80,9 +81,10 @@ private:
     ProgramState& state_;
     const UserChoices& choices_;
     WindowSide& windows_;
-    // The button of each row of KeyTable, in its order.
-    std::array<QPushButton*, KeyTable.size()> tableButtons_{};
-    // What each row of KeyTable is bound to at the next game start, as ShowKeyBinds read it.
+    // The button of each key of the language's keyboard, in its order.
+    std::vector<QPushButton*> tableButtons_;
+    // What each key of the language's keyboard is bound to at the next game start, as
+    // ShowKeyBinds read it.
     std::vector<KeyBindAtStart> binds_;
 };
 

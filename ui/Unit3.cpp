@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QStringList>
 
 namespace tastenwerk {
 
@@ -17,26 +16,24 @@ WindowReference<TAboutBox> AboutBox;
 
 namespace {
 
+// The fifteen lines of the help text, between rows of 33 double quotes at its top.
 QString HelpText() {
-    const QString quotes(33, QLatin1Char('"'));
-    return QStringList{
-        quotes,
-        QStringLiteral("Nun, was macht dieses Programm?"),
-        quotes,
-        QStringLiteral("Es erstellt Kaufscripts für den Half-Life Mod : Counter-Strike."),
-        QStringLiteral("Das bedeutet das man mit einem Tastendruck mehrere Waffen"),
-        QStringLiteral("und Ausrüstungsgegenstände kaufen kann. Wer das im Internet"),
-        QStringLiteral("macht hat echt nen Vorteil. Sehr wichtig auf Karten ohne "),
-        QStringLiteral("Freezetime, dann hat man immer so 2 Sekunden Vorsprung!"),
-        QString(),
-        QStringLiteral("Seit Version 2.2 kann man sofort aufs Messer wechseln lassen."),
-        QStringLiteral("Danach wird durch einen Mausklick auf seien Erstwaffe "),
-        QStringLiteral("gewechselt."),
-        QStringLiteral("Auch kann man jetzt sofort den Schalldämpfer auf die M4A1"),
-        QStringLiteral("schrauben lassen."),
-        QStringLiteral("Das Programm ist für schnelle Rechner optimiert ( >400 MHz )..."),
-    }
-        .join(QLatin1Char('\n'));
+    return TAboutBox::tr(
+        "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\n"
+        "Nun, was macht dieses Programm?\n"
+        "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\n"
+        "Es erstellt Kaufscripts für den Half-Life Mod : Counter-Strike.\n"
+        "Das bedeutet das man mit einem Tastendruck mehrere Waffen\n"
+        "und Ausrüstungsgegenstände kaufen kann. Wer das im Internet\n"
+        "macht hat echt nen Vorteil. Sehr wichtig auf Karten ohne \n"
+        "Freezetime, dann hat man immer so 2 Sekunden Vorsprung!\n"
+        "\n"
+        "Seit Version 2.2 kann man sofort aufs Messer wechseln lassen.\n"
+        "Danach wird durch einen Mausklick auf seien Erstwaffe \n"
+        "gewechselt.\n"
+        "Auch kann man jetzt sofort den Schalldämpfer auf die M4A1\n"
+        "schrauben lassen.\n"
+        "Das Programm ist für schnelle Rechner optimiert ( >400 MHz )...");
 }
 
 // A label whose size follows its text.
@@ -55,7 +52,7 @@ TAboutBox::TAboutBox()
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFixedSize(359, 375);
     SetFont(*this, 11);
 
@@ -64,21 +61,20 @@ TAboutBox::TAboutBox()
     ProgramIcon = Place(new QLabel(Panel1), "ProgramIcon", 8, 8, 65, 57);
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/program_icon.bmp")));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Programmbild Tastenwerk"));
+    ProgramIcon->setAccessibleName(tr("Programmbild Tastenwerk"));
 
     ProductName = TextLabel("ProductName", QStringLiteral("Morvens Tastnwerk"), 88, 16, Panel1);
-    Version = TextLabel("Version", QStringLiteral("Version 2.22 (12.2.2002)"), 88, 40, Panel1);
-    Copyright =
-        TextLabel("Copyright", QStringLiteral("Freeware – Weitergabe erwünscht"), 112, 80, Panel1);
+    Version = TextLabel("Version", tr("Version 2.22 (12.2.2002)"), 88, 40, Panel1);
+    Copyright = TextLabel("Copyright", tr("Freeware – Weitergabe erwünscht"), 112, 80, Panel1);
 
-    Comments = new QLabel(QStringLiteral("Benutzung auf eigene Gefahr."), Panel1);
+    Comments = new QLabel(tr("Benutzung auf eigene Gefahr."), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setWordWrap(true);
     Comments->setGeometry(96, 96, 175, Comments->heightForWidth(175));
 
     Memo1 = Place(new QPlainTextEdit(HelpText(), Panel1), "Memo1", 16, 112, 321, 209);
     Memo1->setReadOnly(true);
-    Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
+    Memo1->setAccessibleName(tr("Hilfetext"));
     // Read-only, yet the caret can be placed and text selected, with mouse and keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -88,11 +84,10 @@ TAboutBox::TAboutBox()
     // A narrow inner margin, as a classic memo has, leaves room for all fifteen lines.
     Memo1->document()->setDocumentMargin(2);
 
-    Label1 = TextLabel("Label1", QStringLiteral("optimiert für Counter-Strike Version 1.3"), 88, 56,
-                       Panel1);
+    Label1 = TextLabel("Label1", tr("optimiert für Counter-Strike Version 1.3"), 88, 56, Panel1);
 
     // Created after the help text, so that the help text comes first in the tab order.
-    OKButton = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 143, 340, 75, 25);
+    OKButton = Place(new QPushButton(tr("OK"), this), "OKButton", 143, 340, 75, 25);
     OKButton->setDefault(true);
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);

@@ -45,7 +45,8 @@ void SwapWindows(QWidget& from, QWidget& to, bool centre) {
 
 void EndProgram() { QCoreApplication::quit(); }
 
-ApplicationFrame::ApplicationFrame(ShellCalls& shell) {
+ApplicationFrame::ApplicationFrame(ShellCalls& shell, const Language& language)
+    : translations_(language), choices_(language) {
     LoadPictures();
     UseClassicLook();
     // Only the frame's own rules end the program, not the last window going out of sight.

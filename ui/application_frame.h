@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/pass/program_state.h"
+#include "ui/language_choice.h"
 #include "ui/message_box_window_side.h"
 #include "ui/shell_calls.h"
 #include "ui/window_choices.h"
@@ -30,10 +31,12 @@ void EndProgram();
 
 // Creates the main window around the state of the run and hands the key picker and the about
 // window their builders, so that each is built when first asked for; destroying the frame
-// destroys the windows. The main window reaches the desktop through `shell`.
+// destroys the windows. The main window reaches the desktop through `shell`; the windows speak
+// `language`, the system's unless given.
 class ApplicationFrame {
 public:
-    explicit ApplicationFrame(ShellCalls& shell = DesktopShell());
+    explicit ApplicationFrame(ShellCalls& shell = DesktopShell(),
+                              const Language& language = SystemLanguage());
     ~ApplicationFrame();
     ApplicationFrame(const ApplicationFrame&) = delete;
     ApplicationFrame& operator=(const ApplicationFrame&) = delete;
@@ -44,6 +47,7 @@ public:
     ProgramState& State() { return state_; }
 
 private:
+    Translations translations_;
     ProgramState state_;
     WindowChoices choices_;
     MessageBoxWindowSide windows_;

@@ -7,6 +7,7 @@
 #include "ui/application_frame.h"
 #include "ui/game_folder_memory.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,7 +35,8 @@ protected:
 
 void ShowWithOneButton(const std::string& text, QMessageBox::Icon icon) {
     CentredMessageBox box(icon, ApplicationTitle, text);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("MessageBoxWindowSide", "OK"),
+                                    QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -47,9 +49,12 @@ void MessageBoxWindowSide::ShowInformation(const std::string& text) {
 }
 
 bool MessageBoxWindowSide::AskReplace(const std::string& question) {
-    CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), question);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    CentredMessageBox box(QMessageBox::Critical,
+                          QCoreApplication::translate("MessageBoxWindowSide", "Fehler"), question);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBoxWindowSide", "&Ja"),
+                                     QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("MessageBoxWindowSide", "&Nein"),
+                                    QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
