@@ -30,8 +30,9 @@ inline QWidget* KeyButton(int number) {
 
 class RunningProgram {
 public:
-    explicit RunningProgram(tastenwerk::ShellCalls& shell = tastenwerk::DesktopShell())
-        : shell_(shell) {
+    explicit RunningProgram(tastenwerk::ShellCalls& shell = tastenwerk::DesktopShell(),
+                            const tastenwerk::Language& language = tastenwerk::SystemLanguage())
+        : shell_(shell), language_(language) {
         QDir(game_.path()).mkdir(QStringLiteral("cstrike"));
         Start();
     }
@@ -62,7 +63,7 @@ public:
 
 private:
     void Start() {
-        frame_ = std::make_unique<tastenwerk::ApplicationFrame>(shell_);
+        frame_ = std::make_unique<tastenwerk::ApplicationFrame>(shell_, language_);
         frame_->ShowMainWindow();
     }
 
@@ -70,6 +71,7 @@ private:
     PrivateSettings settings_;
     QTemporaryDir game_;
     tastenwerk::ShellCalls& shell_;
+    const tastenwerk::Language& language_;
     std::unique_ptr<tastenwerk::ApplicationFrame> frame_;
 };
 
