@@ -1,7 +1,8 @@
-// Opens the three windows through their own buttons, filled in as a user would, and saves a
-// picture of each as the X server shows it: main_window.png, key_picker.png, about_window.png;
-// then key_picker_tooltip.png, the key picker on a game folder with binds and the tool tip of a
-// bound key open, and key_picker_menu.png, the same key's menu open.
+// Opens the three windows through their own buttons, filled in as a user would, in the
+// system's language, and saves a picture of each as the X server shows it: main_window.png,
+// key_picker.png, about_window.png; then key_picker_tooltip.png, the key picker on a game folder
+// with binds and the tool tip of a bound key open, and key_picker_menu.png, the same key's menu
+// open.
 #include "core/script/key_table.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -19,6 +20,7 @@
 #include <QTextStream>
 #include <QToolTip>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -50,10 +52,14 @@ int main(int argc, char* argv[]) {
     ApplicationFrame frame;
     frame.ShowMainWindow();
 
-    // The slots of the example road, so that the silencer option shows too.
-    Form1->ComboBox1->setEditText(QStringLiteral("43 M4A1"));
-    Form1->ComboBox2->setEditText(QStringLiteral("82 Panzerung + Helm"));
-    Form1->ComboBox3->setEditText(QStringLiteral("alle Granaten"));
+    // The slots of the example road in the windows' language, so that the silencer option
+    // shows too.
+    const Language& language = SystemLanguage();
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        const std::string_view label = language.ItemLabels[std::array{15, 25, 31}[slot]];
+        Form1->Slots()[slot]->setEditText(
+            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
     bool ok = Shoot(*Form1, folder, QStringLiteral("main_window.png"));
 
     // A chosen key, and the chat line mode, which shows its two extra controls.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +55,32 @@ QByteArrayList TwoPasses(RunningProgram& program, const Language& language) {
         if (boxes.seen.size() != 1) return {};
     }
     return {program.ReadGameFile("config.cfg"), program.ReadGameFile("autoexec.cfg")};
+}
+
+// How far each caption of the three windows reaches beyond its control, by the control's name, for
+// the captions that do not fit.
+QMap<QString, int> Overflows() {
+    QMap<QString, int> overflows;
+    Form1->Button4->click();  // builds the key picker
+    Form2->BitBtn1->click();
+    Form1->BitBtn1->click();  // and the about window
+    AboutBox->OKButton->click();
+    for (QWidget* window :
+         {static_cast<QWidget*>(Form1), static_cast<QWidget*>(static_cast<TForm2*>(Form2)),
+          static_cast<QWidget*>(static_cast<TAboutBox*>(AboutBox))}) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            if (text.isEmpty()) continue;
+            int needed = button->fontMetrics().horizontalAdvance(text) + 4;
+            if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+            if (!qobject_cast<QPushButton*>(button)) needed += 16;  // the mark
+            if (needed > button->width())
+                overflows[window->objectName() + "." + button->objectName()] =
+                    needed - button->width();
+        }
+    }
+    return overflows;
 }
 
 }  // namespace
@@ -156,6 +183,19 @@ private slots:
         QVERIFY(
             english[0].endsWith(" +attack2; wait; -attack2; wait; slot3; wait; +attack; wait; "
                                 "-attack; wait; slot1;\"\r\nbind \"F2\" \"say_team gg \xe4\"\r\n"));
+    }
+
+    // The windows keep their German sizes and places, and the English captions fit them as the
+    // German ones do: none reaches more than a pixel further beyond its control than the German
+    // caption of the same control ("Home" on a 30-pixel key against "Pos 1").
+    void captions_fitAsTheGermanOnesDo() {
+        const QMap<QString, int> english = Overflows();
+        program_.reset();
+        program_ = std::make_unique<RunningProgram>(DesktopShell(), German());
+        const QMap<QString, int> german = Overflows();
+        for (auto control = english.begin(); control != english.end(); ++control)
+            QVERIFY2(control.value() <= german.value(control.key(), 0) + 1,
+                     qPrintable(control.key() + " by " + QString::number(control.value())));
     }
 
     // Qt's own texts, as its folder dialog shows them, follow the windows' language.
