@@ -3,7 +3,10 @@
 # Packages named as arguments are installed too, for the builds that need more (Windows).
 set -euo pipefail
 
-packages=(build-essential cmake libgtest-dev qt6-base-dev xvfb xauth x11-apps imagemagick
+# qt6-l10n-tools compiles the windows' translations (lrelease) and checks them (lupdate), for the
+# Windows build too; qt6-translations-l10n has Qt's own translations of its dialogs.
+packages=(build-essential cmake libgtest-dev qt6-base-dev qt6-l10n-tools qt6-translations-l10n
+          xvfb xauth x11-apps imagemagick
           libfontconfig-dev fonts-dejavu-core fonts-liberation2 clang-format
           desktop-file-utils appstream dpkg-dev file libbenchmark-dev hyperfine "$@")
 missing=()

@@ -11,7 +11,16 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/setup.sh ninja-build perl googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
-    wine wine64 fonts-wine nsis zip unzip
+    wine wine64 fonts-wine nsis zip unzip locales
+
+# The window tests run in German, and wine takes the Windows user's language from LC_ALL; a
+# locale that the host lacks would break wine's non-ASCII file names, so it is made once.
+if ! locale -a 2> /dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+fi
 
 qt=$(scripts/windows_qt.sh | tail -n1)
 
