@@ -105,7 +105,7 @@ The program is optimized for fast computers ( &gt;400 MHz )...</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Scripttaste aussuchen !</source>

@@ -10,6 +10,7 @@
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"
 #include "tests/core/recording_window_side.h"
+#include "tests/core/running_copy.h"
 
 #include <algorithm>
 #include <fstream>
@@ -265,6 +266,18 @@ TEST(EnglishPass, ShowsEveryBoxInEnglish) {
     EXPECT_EQ(pass("", 0), "Bind already there! Do you want it replaced?|My pleasure!|");
     EXPECT_EQ(ReadAll(game.File("config.cfg")),
               "bind \";\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
+#ifdef _WIN32
+    const std::filesystem::path program = game.Folder() + "/hl.exe";
+#else
+    const std::filesystem::path program = game.Folder() + "/hl_linux";
+#endif
+    {
+        testing::RunningCopy running(program, game.Folder());
+        EXPECT_EQ(pass("", 0),
+                  "Half-Life is running from this folder. Quit the game first: it writes "
+                  "config.cfg anew when it quits, and the new bind would be lost.|");
+    }
+    std::filesystem::remove(program);
 }
 
 TEST(EnglishTexts, FailuresAndToolTips) {

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Half-Life folder:"));
         QCOMPARE(Form1->Button2->text(), QStringLiteral("Browse..."));
         QCOMPARE(Form1->Button4->text(), QStringLiteral("Choose script key !"));
-        QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&About"));
+        QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&Info"));
         QCOMPARE(Form1->CheckBox1->text(), QStringLiteral("switch to the knife afterwards"));
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("choose item"));
         QCOMPARE(Form1->ComboBox1->accessibleName(), QStringLiteral("Item 1"));
