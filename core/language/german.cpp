@@ -2,91 +2,58 @@
 #include "core/language/language.h"
 
 namespace tastenwerk {
+namespace {
 
-extern constinit const Language kGerman = {
-    "de",
-    MakeTextTable({
-        {TextId::NoKey,
-         "Klicke bitte zuerst die Taste an, auf die du das Script legen willst! Danke."},
-        {TextId::NoChatText, "Auf welche Taste willst du denn den Bind legen?"},
-        {TextId::ReplaceQuestion, "Bind schon vorhanden! Willst du ersetzen lassen?"},
-        {TextId::ChatBreaksOut,
-         "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten."},
-        {TextId::ChatUnknownCharacters,
-         "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt."},
-        {TextId::ChatControlCharacters, "Der Spruch darf keine Steuerzeichen enthalten."},
-        {TextId::ChatComment, "Der Spruch darf nicht mit // anfangen."},
-        {TextId::ChatTooLong, "Der Spruch ist zu lang f\u00fcr das Spiel."},
-        {TextId::ChatStartsWithSpecial,
-         "Der Spruch darf nicht mit einem Umlaut, \u00df oder einem anderen Sonderzeichen "
-         "anfangen: "
-         "das Spiel lie\u00dfe dieses Zeichen weg."},
-        {TextId::UnbindAllQuestion,
-         "%1 l\u00f6scht mit unbindall alle Tastenbelegungen, auch die neue. Soll der Bind am Ende "
-         "von %1 eingetragen werden?"},
-        {TextId::ItemsFromVersion16,
-         "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels."},
-        {TextId::GameRuns,
-         "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
-         "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren."},
-        {TextId::Thanks, "War mir ein Vergn\u00fcgen!"},
-        {TextId::FileNotFound, "Datei nicht gefunden"},
-        {TextId::PathNotFound, "Ung\u00fcltiger Dateiname"},
-        {TextId::TooManyOpenFiles, "Zu viele ge\u00f6ffnete Dateien"},
-        {TextId::AccessDenied, "Dateizugriff verweigert"},
-        {TextId::ReadPastEnd, "Versuch hinter dem Dateiende zu lesen"},
-        {TextId::DiskFull, "Zu wenig Speicherplatz"},
-        {TextId::OtherFault, "E/A-Fehler %1"},
-        {TextId::CannotOpen, "Datei %1 kann nicht ge\u00f6ffnet werden"},
-        {TextId::TooLargeToRead, "Datei %1 ist zu gro\u00df und kann nicht gelesen werden"},
-        {TextId::NotReadableToEnd, "Datei %1 kann das Spiel nicht bis zum Ende lesen"},
-        {TextId::NotBound, "nicht belegt"},
-        {TextId::BuysNothing, "kauft nichts"},
-        {TextId::Buys, "kauft %1"},
-        {TextId::Says, "sagt: %1"},
-        {TextId::SaysToTeam, "sagt dem Team: %1"},
-        {TextId::Runs, "f\u00fchrt aus: %1"},
-        {TextId::FromFile, " (aus %1)"},
-    }),
-    {
-        "11 USP",
-        "12 Glock 18",
-        "13 Desert",
-        "14 Sig p228",
-        "15 Doppel Baretta",
-        "16 Fiveseven",
-        "21 Gammel Shotgun",
-        "22 Shotgun",
-        "31 Mp5",
-        "32 TMP",
-        "33 P90",
-        "34 Mac10",
-        "35 Uzi (UMP)",
-        "41 AK",
-        "42 SIG Commando",
-        "43 M4A1",
-        "44 Steyr Aug",
-        "45 Steyr Scout",
-        "46 AWM",
-        "47 H&K G3",
-        "48 Sig SG 550",
-        "51 P\u00fcster",
-        "6 primary Ammo",
-        "7 secondary Ammo",
-        "81 Panzerung",
-        "82 Panzerung + Helm",
-        "83 Blendgranate",
-        "84 Granate",
-        "85 Rauchgranate",
-        "86 Defuse Kit",
-        "87 Nachtsichtger\u00e4t",
-        "alle Granaten",
-        "41 Galil (ab 1.6)",
-        "41 Famas (ab 1.6)",
-        "88 Schild (ab 1.6)",
-    },
-    " (ab 1.6)",
-    KeyTable,
-};
+constexpr TextTable kTexts = MakeTextTable({
+    {TextId::NoKey, "Klicke bitte zuerst die Taste an, auf die du das Script legen willst! Danke."},
+    {TextId::NoChatText, "Auf welche Taste willst du denn den Bind legen?"},
+    {TextId::ReplaceQuestion, "Bind schon vorhanden! Willst du ersetzen lassen?"},
+    {TextId::ChatBreaksOut,
+     "Der Spruch darf keine Anf\u00fchrungszeichen und keine Strichpunkte enthalten."},
+    {TextId::ChatUnknownCharacters, "Der Spruch enth\u00e4lt Zeichen, die das Spiel nicht kennt."},
+    {TextId::ChatControlCharacters, "Der Spruch darf keine Steuerzeichen enthalten."},
+    {TextId::ChatComment, "Der Spruch darf nicht mit // anfangen."},
+    {TextId::ChatTooLong, "Der Spruch ist zu lang f\u00fcr das Spiel."},
+    {TextId::ChatStartsWithSpecial,
+     "Der Spruch darf nicht mit einem Umlaut, \u00df oder einem anderen Sonderzeichen anfangen: "
+     "das Spiel lie\u00dfe dieses Zeichen weg."},
+    {TextId::UnbindAllQuestion,
+     "%1 l\u00f6scht mit unbindall alle Tastenbelegungen, auch die neue. Soll der Bind am Ende "
+     "von %1 eingetragen werden?"},
+    {TextId::ItemsFromVersion16, "Galil, Famas und Schild gibt es erst ab Version 1.6 des Spiels."},
+    {TextId::GameRuns,
+     "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+     "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren."},
+    {TextId::Thanks, "War mir ein Vergn\u00fcgen!"},
+    {TextId::FileNotFound, "Datei nicht gefunden"},
+    {TextId::PathNotFound, "Ung\u00fcltiger Dateiname"},
+    {TextId::TooManyOpenFiles, "Zu viele ge\u00f6ffnete Dateien"},
+    {TextId::AccessDenied, "Dateizugriff verweigert"},
+    {TextId::ReadPastEnd, "Versuch hinter dem Dateiende zu lesen"},
+    {TextId::DiskFull, "Zu wenig Speicherplatz"},
+    {TextId::OtherFault, "E/A-Fehler %1"},
+    {TextId::CannotOpen, "Datei %1 kann nicht ge\u00f6ffnet werden"},
+    {TextId::TooLargeToRead, "Datei %1 ist zu gro\u00df und kann nicht gelesen werden"},
+    {TextId::NotReadableToEnd, "Datei %1 kann das Spiel nicht bis zum Ende lesen"},
+    {TextId::NotBound, "nicht belegt"},
+    {TextId::BuysNothing, "kauft nichts"},
+    {TextId::Buys, "kauft %1"},
+    {TextId::Says, "sagt: %1"},
+    {TextId::SaysToTeam, "sagt dem Team: %1"},
+    {TextId::Runs, "f\u00fchrt aus: %1"},
+    {TextId::FromFile, " (aus %1)"},
+});
+
+// The slots' items are named as the item catalogue's rows are.
+std::array<std::string_view, kCatalogueSize> ItemLabels() {
+    std::array<std::string_view, kCatalogueSize> labels;
+    for (std::size_t row = 0; row < kCatalogueSize; ++row) labels[row] = ItemCatalogue[row].Label;
+    return labels;
+}
+
+}  // namespace
+
+// Made once the item catalogue, a constant, is there.
+extern const Language kGerman = {"de", kTexts, ItemLabels(), " (ab 1.6)", KeyTable};
 
 }  // namespace tastenwerk

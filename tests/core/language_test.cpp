@@ -100,10 +100,6 @@ TEST(LanguageTables, ItemLabelsKeepTheMenuNumbersAndTheKnifeCases) {
                 << label;
         }
     }
-    EXPECT_TRUE(std::equal(
-        German().ItemLabels.begin(), German().ItemLabels.end(), ItemCatalogue.begin(),
-        ItemCatalogue.end(),
-        [](std::string_view label, const CatalogueItem& item) { return label == item.Label; }));
 }
 
 // Each keyboard's keys can be bound: places on the key picker once each, labels that show,
