@@ -34,16 +34,17 @@ foreach(ts ${ts_files})
   endforeach()
 endforeach()
 
-# Literals that are texts for a person: with a letter outside ASCII (raw or as \u escape), or a
-# sentence (words and blanks ending with . ! or ?). The windows' literals count with a single
-# blank between words too. Names that stay the same in every language are listed.
+# Literals that are texts for a person: with a letter outside ASCII (raw or as \u escape), a
+# sentence (words and blanks ending with . ! or ?), or two words, the second of three letters or
+# more ("kauft nichts"); in the windows also a word and any second one. Names that stay the same
+# in every language are listed.
 set(kept_names "Morvens Tastenwerk 2.22" "Morvens Tastnwerk" "Tastenwerk 2.2" "MS Sans Serif"
                "Liberation Sans" "DejaVu Sans" "Sans Serif")
 file(GLOB_RECURSE window_sources ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h)
 file(GLOB_RECURSE core_sources ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.h)
-# The language tables, and the German keyboard and item rows that German's table names.
+# The language tables, the keyboards' tables, and the item rows whose labels German's table takes.
 list(FILTER core_sources EXCLUDE REGEX "/core/language/")
-list(FILTER core_sources EXCLUDE REGEX "/core/script/(key_table|buy_command)\\.cpp$")
+list(FILTER core_sources EXCLUDE REGEX "/core/script/(key_table|buy_command|us_keyboard)\\.cpp$")
 foreach(source IN LISTS window_sources core_sources)
   file(STRINGS ${source} lines ENCODING UTF-8)
   set(number 0)
@@ -51,7 +52,7 @@ foreach(source IN LISTS window_sources core_sources)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     string(STRIP "${line}" stripped)
-    if(stripped MATCHES "^//" OR stripped MATCHES "^#include")
+    if(stripped MATCHES "^//" OR stripped MATCHES "^#")
       continue()
     endif()
     # A line that begins with a literal goes on with the literal of the line before it.
@@ -75,6 +76,8 @@ foreach(source IN LISTS window_sources core_sources)
       if(inner MATCHES "[äöüÄÖÜßéè–]" OR inner MATCHES "\\\\u00[c-f][0-9a-f]")
         set(text TRUE)
       elseif(inner MATCHES "[A-Za-z]+ [a-z]+ [^\"]*[.!?]$")
+        set(text TRUE)
+      elseif(inner MATCHES "(^|[^A-Za-z0-9_\\])[A-Za-zäöü][A-Za-zäöü]+ [A-Za-zäöü][A-Za-zäöü][A-Za-zäöü]+([^A-Za-z0-9_]|$)")
         set(text TRUE)
       elseif(source MATCHES "/ui/" AND inner MATCHES "^[A-Z]?[a-z]+ [A-Za-z]+")
         set(text TRUE)
