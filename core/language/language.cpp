@@ -33,16 +33,23 @@ const Language& ChooseLanguage(std::span<const std::string> uiLanguages) {
     return spoken == kLanguages.end() ? English() : **spoken;
 }
 
-std::string FillIn(std::string_view pattern, std::string_view value) {
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;
-    text.reserve(pattern.size() + value.size());
-    for (std::size_t at = 0;;) {
-        const std::size_t mark = pattern.find("%1", at);
-        text.append(pattern.substr(at, mark - at));
-        if (mark == std::string_view::npos) return text;
-        text.append(value);
-        at = mark + 2;
+    text.reserve(pattern.size());
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char c = pattern[at];
+        const std::size_t number =
+            c == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' && pattern[at + 1] <= '9'
+                ? static_cast<std::size_t>(pattern[at + 1] - '1')
+                : values.size();
+        if (number < values.size()) {
+            text.append(values.begin()[number]);
+            ++at;
+        } else {
+            text.push_back(c);
+        }
     }
+    return text;
 }
 
 }  // namespace tastenwerk

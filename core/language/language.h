@@ -60,7 +60,11 @@ const Language& English();
 // names none (empty, "C" or "POSIX"); English for any other.
 const Language& ChooseLanguage(std::span<const std::string> uiLanguages);
 
-// `pattern` with each %1 replaced by `value`.
-std::string FillIn(std::string_view pattern, std::string_view value);
+// `pattern` with each %1 replaced by the first of `values`, each %2 by the second, and so on up
+// to %9; a mark without its value stays as it is.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+inline std::string FillIn(std::string_view pattern, std::string_view value) {
+    return FillIn(pattern, {value});
+}
 
 }  // namespace tastenwerk

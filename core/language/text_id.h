@@ -3,7 +3,8 @@
 
 namespace tastenwerk {
 
-// Every text of the core that a person reads. Texts with %1 take one value, filled in by FillIn.
+// Every text of the core that a person reads. Texts with %1 (and %2) take values, filled in by
+// FillIn.
 enum class TextId {
     // The pass's refusals, its question and its thanks.
     NoKey,

@@ -51,12 +51,21 @@ TEST(ChooseLanguage, GermanForGermanAndWhereTheSystemNamesNoneEnglishElsewhere) 
     }
 }
 
-std::size_t Marks(std::string_view text) {
-    std::size_t marks = 0;
-    for (std::size_t at = text.find("%1"); at != std::string_view::npos;
-         at = text.find("%1", at + 2))
-        ++marks;
+// The value marks of a text, %1 to %9, each as often as it stands there, in order.
+std::string Marks(std::string_view text) {
+    std::string marks;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') marks += text[at + 1];
+    std::sort(marks.begin(), marks.end());
     return marks;
+}
+
+TEST(FillIn, PutsEachValueAtItsMarks) {
+    EXPECT_EQ(FillIn("Datei %1 kann nicht", "c:\\x %1"), "Datei c:\\x %1 kann nicht");
+    EXPECT_EQ(FillIn("%1 ist %1", "a"), "a ist a");
+    EXPECT_EQ(FillIn("key %1? It %2.", {"F1", "buys M4A1"}), "key F1? It buys M4A1.");
+    EXPECT_EQ(FillIn("%2 before %1", {"a", "b"}), "b before a");
+    EXPECT_EQ(FillIn("100% and %3", {"a"}), "100% and %3");
 }
 
 // Every text of every language is there, with the value marks of the German one; a third
