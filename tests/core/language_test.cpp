@@ -258,6 +258,9 @@ TEST(EnglishPass, ShowsEveryBoxInEnglish) {
     EXPECT_EQ(pass("a \"b\""), "The chat line must not contain double quotes or semicolons.|");
     EXPECT_EQ(pass("a\tb"), "The chat line must not contain control characters.|");
     EXPECT_EQ(pass("// x"), "The chat line must not begin with //.|");
+    EXPECT_EQ(pass(" \u00c4rger"),
+              "The chat line must not begin with an umlaut, \u00df or another special character: "
+              "the game would leave that character out.|");
     EXPECT_EQ(pass("\u20ac\u0100"),
               "The chat line contains characters that the game does not know.|");
     EXPECT_EQ(pass(std::string(kLongestChatText + 1, 'x')),
@@ -271,6 +274,14 @@ TEST(EnglishPass, ShowsEveryBoxInEnglish) {
     EXPECT_EQ(pass("", 0), "Bind already there! Do you want it replaced?|My pleasure!|");
     EXPECT_EQ(ReadAll(game.File("config.cfg")),
               "bind \";\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
+    // An unbindall that runs after config.cfg: asked about first, and the bind goes after it.
+    game.Write("config.cfg", "name \"Player\"\r\nexec userconfig.cfg\r\n");
+    game.Write("userconfig.cfg", "unbindall\r\n");
+    EXPECT_EQ(pass("", 0),
+              "userconfig.cfg clears every key's bind with unbindall, the new one too. Shall the "
+              "bind be entered at the end of userconfig.cfg?|My pleasure!|");
+    EXPECT_EQ(ReadAll(game.File("userconfig.cfg")),
+              "unbindall\r\nbind \";\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
 #ifdef _WIN32
     const std::filesystem::path program = game.Folder() + "/hl.exe";
 #else
