@@ -1,9 +1,10 @@
-// The 85 choosable keys of the US keyboard, with the captions a US keyboard prints.
+// The 85 choosable keys of the US keyboard, with the captions a US keyboard prints, then the
+// mouse keys, whose captions say "MB" for mouse button to fit their keys.
 #include "core/script/us_keyboard.h"
 
 namespace tastenwerk {
 
-const std::array<KeyEntry, 85> UsKeyTable = {{
+const std::array<KeyEntry, 90> UsKeyTable = {{
     {"Button2", "F1", "F1", "F1"},
     {"Button3", "F2", "F2", "F2"},
     {"Button4", "F3", "F3", "F3"},
@@ -74,7 +75,7 @@ const std::array<KeyEntry, 85> UsKeyTable = {{
     {"Button87", "v", "Down arrow", "DOWNARROW"},
     {"Button88", ">", "Right arrow", "RIGHTARROW"},
     {"Button90", "/", "/ (keypad)", "KP_SLASH"},
-    {"Button91", "*", "* (keypad)", "*"},
+    {"Button91", "*", "* (keypad)", "*", "KP_MUL"},
     {"Button92", "-", "- (keypad)", "KP_MINUS"},
     {"Button93", "7", "7 (keypad)", "KP_HOME"},
     {"Button94", "8", "8 (keypad)", "KP_UPARROW"},
@@ -89,6 +90,11 @@ const std::array<KeyEntry, 85> UsKeyTable = {{
     {"Button103", "Enter", "Enter (keypad)", "KP_ENTER"},
     {"Button105", "0", "0 (keypad)", "KP_INS"},
     {"Button106", ".", ". (keypad)", "KP_DEL"},
+    {"Button107", "MB 3", "Mouse 3", "MOUSE3"},
+    {"Button108", "MB 4", "Mouse 4", "MOUSE4"},
+    {"Button109", "MB 5", "Mouse 5", "MOUSE5"},
+    {"Button110", "Scroll up", "Scroll up", "MWHEELUP"},
+    {"Button111", "Scroll down", "Scroll down", "MWHEELDOWN"},
 }};
 
 }  // namespace tastenwerk

@@ -119,7 +119,7 @@ TEST(LanguageTables, EveryKeyboardsKeysCanBeChosenAndBound) {
         for (const KeyEntry& key : language->Keys) {
             EXPECT_TRUE(buttons.insert(key.Button).second) << key.Button;
             const int number = std::stoi(std::string(key.Button.substr(6)));
-            EXPECT_TRUE(key.Button.starts_with("Button") && number >= 1 && number <= 106);
+            EXPECT_TRUE(key.Button.starts_with("Button") && number >= 1 && number <= 111);
             EXPECT_FALSE(key.Caption.empty()) << key.Button;
             EXPECT_TRUE(!key.DisplayLabel.empty() && key.DisplayLabel.size() <= 14)
                 << key.DisplayLabel;
@@ -132,6 +132,11 @@ TEST(LanguageTables, EveryKeyboardsKeysCanBeChosenAndBound) {
             }
         }
     }
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The US keyboard at the German places: a key of each kind, and the blanks.
@@ -161,6 +166,8 @@ TEST(UsKeyboard, CaptionsAsPrintedNamesAsCaptionsNamedKeysAndKeypadAsInGerman) {
         {"Button91", "*", "* (keypad)", "*"},
         {"Button106", ".", ". (keypad)", "KP_DEL"},
         {"Button103", "Enter", "Enter (keypad)", "KP_ENTER"},
+        {"Button107", "MB 3", "Mouse 3", "MOUSE3"},
+        {"Button111", "Scroll down", "Scroll down", "MWHEELDOWN"},
     };
     for (const Case& c : cases) {
         const KeyEntry* key = KeyForButton(UsKeyTable, c.button);
@@ -177,16 +184,43 @@ TEST(UsKeyboard, CaptionsAsPrintedNamesAsCaptionsNamedKeysAndKeypadAsInGerman) {
     EXPECT_EQ(German().Keys.data(), KeyTable.data());
 }
 
+// In today's game, whose folder holds SDL2, the US keyboard's names are the same but for the
+// keypad's "*", as on the German keyboard; through the pass.
+TEST(UsKeyboard, NamesInTodaysGame) {
+    struct Case {
+        std::string_view button, older, today;
+    };
+    const Case cases[] = {
+        {"Button91", "*", "KP_MUL"}, {"Button39", "[", "["},
+        {"Button51", ";", ";"},      {"Button65", "/", "/"},
+        {"Button53", "\\", "\\"},    {"Button110", "MWHEELUP", "MWHEELUP"},
+    };
+    for (bool sdl : {false, true}) {
+        for (const Case& c : cases) {
+            testing::GameFolder game;
+            game.Write("config.cfg", "");
+            if (sdl) std::ofstream(std::filesystem::path(game.Folder()) / "SDL2.dll");
+            testing::FixedChoices choices;
+            choices.Folder = game.Folder();
+            choices.Mode = 1;
+            ProgramState state;
+            choices.Label = std::string(SelectKey(state, *KeyForButton(UsKeyTable, c.button)));
+            SystemFileSystem files;
+            testing::RecordingWindowSide windows;
+            EnterScript(state, choices, windows, files);
+            EXPECT_EQ(
+                ReadAll(game.File("config.cfg")),
+                "bind \"" + std::string(sdl ? c.today : c.older) + "\" \"say Hallo Leute\"\r\n")
+                << c.button << (sdl ? " with SDL2" : "");
+        }
+    }
+}
+
 // The choices of the windows in English: the slots hold English labels.
 struct EnglishChoices : testing::FixedChoices {
     EnglishChoices() { Slots.fill("choose item"); }
     const Language& WindowLanguage() const override { return English(); }
 };
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The same passes in English and in German write the same bytes: a buy script (a bind to
 // replace, so that the question comes) and a chat line to the team.
