@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -189,6 +190,8 @@ private slots:
     // German ones do: none reaches more than a pixel further beyond its control than the German
     // caption of the same control ("Home" on a 30-pixel key against "Pos 1").
     void captions_fitAsTheGermanOnesDo() {
+        // Offscreen under wine Qt finds no font files and measures every text with a stand-in.
+        if (QFontDatabase::families().isEmpty()) QSKIP("no fonts to measure the captions with");
         const QMap<QString, int> english = Overflows();
         program_.reset();
         program_ = std::make_unique<RunningProgram>(DesktopShell(), German());
