@@ -205,14 +205,15 @@ void TForm1::ShowBuyList(const BuyList& list) {
     for (std::size_t i = 0; i < slotBoxes.size(); ++i) {
         QComboBox& slot = *slotBoxes[i];
         if (i < list.Items.size()) {
-            const std::string_view label = list.Items[i]->Label;
-            const QString text =
-                QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+            // The item by its label in the windows' language.
+            const QString text = FromUtf8(
+                choices_.WindowLanguage()
+                    .ItemLabels[static_cast<std::size_t>(list.Items[i] - ItemCatalogue.data())]);
             slot.setCurrentIndex(slot.findText(text));
             slot.setEditText(text);  // also where the list's entry was chosen before and typed over
         } else {
             slot.setCurrentIndex(-1);
-            slot.setEditText(kSlotStart);
+            slot.setEditText(tr("wähle Gegenstand"));
         }
     }
     CheckBox1->setChecked(list.KnifeSwitch);

@@ -297,22 +297,22 @@ void TForm2::ShowKeyMenu(const KeyEntry& key, const QPoint& where) {
     // One menu at a time: a second request while it is open, as a system may send for one key
     // press, changes nothing.
     if (KeyMenu && KeyMenu->isVisible()) return;
-    const auto row = static_cast<std::size_t>(&key - KeyTable.data());
+    const auto row = static_cast<std::size_t>(&key - choices_.WindowLanguage().Keys.data());
     const BindTakeBack back = row < binds_.size() ? TakeBack(binds_[row]) : BindTakeBack{};
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("KeyMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* buy = menu->addAction(QStringLiteral("Kaufliste übernehmen"));
+    QAction* buy = menu->addAction(tr("Kaufliste übernehmen"));
     buy->setEnabled(back.Buy.has_value());
     if (back.Buy)
         connect(buy, &QAction::triggered, this,
                 [this, &key, list = *back.Buy] { TakeBuyList(key, list); });
-    QAction* chat = menu->addAction(QStringLiteral("Spruch übernehmen"));
+    QAction* chat = menu->addAction(tr("Spruch übernehmen"));
     chat->setEnabled(back.Chat.has_value());
     if (back.Chat)
         connect(chat, &QAction::triggered, this,
                 [this, &key, line = *back.Chat] { TakeChatLine(key, line); });
-    QAction* free = menu->addAction(QStringLiteral("Taste freigeben"));
+    QAction* free = menu->addAction(tr("Taste freigeben"));
     free->setEnabled(back.Bound);
     connect(free, &QAction::triggered, this, [this, &key] { FreeKeyClick(key); });
     KeyMenu = menu;
@@ -355,8 +355,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     const auto place = std::find(tableButtons_.begin(), tableButtons_.end(), watched);
     if (place == tableButtons_.end()) return QWidget::eventFilter(watched, event);
     const QPushButton& button = **place;
-    ShowKeyMenu(KeyTable[static_cast<std::size_t>(place - tableButtons_.begin())],
-                fromKeyboard ? button.mapToGlobal(button.rect().center()) : menuEvent->globalPos());
+    ShowKeyMenu(
+        choices_.WindowLanguage().Keys[static_cast<std::size_t>(place - tableButtons_.begin())],
+        fromKeyboard ? button.mapToGlobal(button.rect().center()) : menuEvent->globalPos());
     return true;
 }
 

@@ -29,6 +29,11 @@ extern constinit const Language kEnglish = {
          "Half-Life is running from this folder. Quit the game first: it writes config.cfg anew "
          "when it quits, and the new bind would be lost."},
         {TextId::Thanks, "My pleasure!"},
+        {TextId::FreeKeyQuestion, "Shall the key %1 be freed? It %2."},
+        {TextId::GameRunsWhileFreeing,
+         "Half-Life is running from this folder. Quit the game first: it writes config.cfg anew "
+         "when it quits, and the change would be lost."},
+        {TextId::KeyFreed, "The key %1 is free now."},
         {TextId::FileNotFound, "File not found"},
         {TextId::PathNotFound, "Invalid file name"},
         {TextId::TooManyOpenFiles, "Too many open files"},

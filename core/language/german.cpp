@@ -25,6 +25,11 @@ constexpr TextTable kTexts = MakeTextTable({
      "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
      "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren."},
     {TextId::Thanks, "War mir ein Vergn\u00fcgen!"},
+    {TextId::FreeKeyQuestion, "Soll die Taste %1 frei werden? Sie %2."},
+    {TextId::GameRunsWhileFreeing,
+     "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
+     "config.cfg beim Beenden neu, und die \u00c4nderung ginge dabei verloren."},
+    {TextId::KeyFreed, "Die Taste %1 ist jetzt frei."},
     {TextId::FileNotFound, "Datei nicht gefunden"},
     {TextId::PathNotFound, "Ung\u00fcltiger Dateiname"},
     {TextId::TooManyOpenFiles, "Zu viele ge\u00f6ffnete Dateien"},

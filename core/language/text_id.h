@@ -21,6 +21,11 @@ enum class TextId {
     ItemsFromVersion16,
     GameRuns,
     Thanks,
+    // Freeing a key: the question (%1 the key's display label, %2 what it does, as its tool
+    // tip says), the refusal while the game runs, and the news (%1 the display label).
+    FreeKeyQuestion,
+    GameRunsWhileFreeing,
+    KeyFreed,
     // Failed file operations; %1 is the path, or the system's code for OtherFault.
     FileNotFound,
     PathNotFound,

@@ -11,6 +11,7 @@
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
+#include "core/language/language.h"
 #include "core/system/running_game.h"
 
 #include <algorithm>
@@ -22,18 +23,6 @@
 
 namespace tastenwerk {
 namespace {
-
-constexpr std::string_view kGameRuns =
-    "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
-    "config.cfg beim Beenden neu, und die \u00c4nderung ginge dabei verloren.";
-
-std::string FreeQuestion(std::string_view label, std::string_view does) {
-    return "Soll die Taste " + std::string(label) + " frei werden? Sie " + std::string(does) + ".";
-}
-
-std::string Freed(std::string_view label) {
-    return "Die Taste " + std::string(label) + " ist jetzt frei.";
-}
 
 // A start file that holds commands of the key, with its content as read for the checks.
 struct FileToChange {
@@ -111,21 +100,24 @@ OperationResult TakeOutCommands(FileSystem& files, const std::string& path, std:
 OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
                         FileSystem& files) {
     const std::string folder = choices.GameFolder();
+    const Language& language = choices.WindowLanguage();
     // The key's name as the game in the folder names it, decided from the folder as it is now.
     const std::string_view name = KeyNameInGame(key, ReadKeyNaming(files, folder));
     const std::string_view names[] = {name};
     // What the key does now, read afresh: the files may have changed since the picker read them.
     const KeyBindAtStart bind = BindsAtStart(files, folder, names).front();
     if (!BoundAtStart(bind)) {
-        windows.ShowInformation(Freed(key.DisplayLabel));
+        windows.ShowInformation(FillIn(language.Text(TextId::KeyFreed), key.DisplayLabel));
         return std::nullopt;
     }
-    if (!windows.AskReplace(FreeQuestion(key.DisplayLabel, DescribeKeyBind(bind))))
+    // The question names the key by its display label and says what it does as its tool tip does.
+    if (!windows.AskReplace(FillIn(language.Text(TextId::FreeKeyQuestion),
+                                   {key.DisplayLabel, DescribeKeyBind(bind, language)})))
         return std::nullopt;
     // The game writes config.cfg anew when it ends, from the binds it holds: a change made
     // while it runs from this folder would be lost.
     if (GameRunsFromFolder(folder)) {
-        windows.ShowInformation(std::string(kGameRuns));
+        windows.ShowInformation(std::string(language.Text(TextId::GameRunsWhileFreeing)));
         return std::nullopt;
     }
     std::vector<FileToChange> toChange;
@@ -134,7 +126,7 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
     for (const FileToChange& file : toChange) {
         if (OperationResult failure = TakeOutCommands(files, file.Path, name)) return failure;
     }
-    windows.ShowInformation(Freed(key.DisplayLabel));
+    windows.ShowInformation(FillIn(language.Text(TextId::KeyFreed), key.DisplayLabel));
     return std::nullopt;
 }
 
@@ -143,7 +135,7 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
 void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
              FileSystem& files) {
     if (OperationResult failure = RunPass(key, choices, windows, files))
-        windows.ShowFailure(WithClosingPeriod(failure->Text));
+        windows.ShowFailure(WithClosingPeriod(FailureText(*failure, choices.WindowLanguage())));
 }
 
 void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows) {

@@ -218,5 +218,17 @@ The program is optimized for fast computers ( &gt;400 MHz )...</translation>
         <source>leere Taste, wählt keine Taste</source>
         <translation>blank key, chooses no key</translation>
     </message>
+    <message>
+        <source>Kaufliste übernehmen</source>
+        <translation>Load buy list</translation>
+    </message>
+    <message>
+        <source>Spruch übernehmen</source>
+        <translation>Load chat line</translation>
+    </message>
+    <message>
+        <source>Taste freigeben</source>
+        <translation>Free key</translation>
+    </message>
 </context>
 </TS>

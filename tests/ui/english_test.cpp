@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,29 @@ QMap<QString, int> Overflows() {
         }
     }
     return overflows;
+}
+
+// The menu of a key, opened by a right click as the window system delivers it.
+QMenu* RightClick(int number) {
+    QWidget* key = KeyButton(number);
+    QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
+                      key->mapTo(Form2, key->rect().center()));
+    QMenu* menu = nullptr;
+    const bool shown = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    });
+    return shown ? menu : nullptr;
+}
+
+void Choose(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable("no entry " + text));
 }
 
 }  // namespace
@@ -170,6 +194,41 @@ private slots:
         QCOMPARE(boxes.seen[0].text,
                  "File " + QDir::toNativeSeparators(program_->GameFile("config.cfg")) +
                      " cannot be opened.");
+    }
+
+    // The key menu in English: a buy list comes back into the slots by the English labels, and a
+    // key is freed with the question and the news in English.
+    void keyMenu_inEnglish() {
+        program_->WriteGameFile(
+            "config.cfg",
+            "bind \"F1\" \"buy; ms4; ms3; buy; ms8; ms2; zu; zu; zu; zu; slot3; "
+            "wait; +attack; wait; -attack; wait; slot1;\"\r\n");
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QMenu* menu = RightClick(2);
+        QVERIFY(menu != nullptr);
+        QStringList entries;
+        for (const QAction* action : menu->actions()) entries << action->text();
+        QCOMPARE(entries, (QStringList{"Load buy list", "Load chat line", "Free key"}));
+        Choose(menu, QStringLiteral("Load buy list"));
+        QTRY_VERIFY(Form1->isVisible());
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("43 M4A1"));
+        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("82 Kevlar + Helmet"));
+        QCOMPARE(Form1->ComboBox3->currentText(), QStringLiteral("choose item"));
+        QVERIFY(Form1->CheckBox1->isChecked());
+
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        menu = RightClick(2);
+        QVERIFY(menu != nullptr);
+        ModalScript boxes(
+            {ModalScript::Click(QStringLiteral("&Yes")), ModalScript::Click(QStringLiteral("OK"))});
+        Choose(menu, QStringLiteral("Free key"));
+        QTRY_COMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[0].text,
+                 QStringLiteral("Shall the key F1 be freed? It buys M4A1, Kevlar + Helmet."));
+        QCOMPARE(boxes.seen[1].text, QStringLiteral("The key F1 is free now."));
+        QCOMPARE(program_->ReadGameFile("config.cfg"), QByteArray());
+        QCOMPARE(Key(2)->toolTip(), QStringLiteral("not bound"));
     }
 
     // The same passes through the windows in English and in German write the same bytes.
