@@ -105,7 +105,8 @@ int main(int argc, char* argv[]) {
     // The menu of F1, as a right click on it opens it.
     QToolTip::hideText();
     if (ok) {
-        Form2->ShowKeyMenu(*KeyForButton("Button2"), f1->mapToGlobal(QPoint(f1->width() / 2, 20)));
+        Form2->ShowKeyMenu(*KeyForButton(language.Keys, "Button2"),
+                           f1->mapToGlobal(QPoint(f1->width() / 2, 20)));
         QMenu* menu = Form2->KeyMenu;
         ok = menu != nullptr && QTest::qWaitForWindowExposed(menu) &&
              Shoot(*Form2, folder, QStringLiteral("key_picker_menu.png"), menu->geometry());
