@@ -1,5 +1,6 @@
 // Whole roads through the real windows and the real core into a temporary game folder, with
 // the real boxes answered as a user answers them.
+#include "tests/ui/alias_block_bytes.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 
@@ -20,16 +21,8 @@ const QString kThanks = QStringLiteral("War mir ein Vergnügen!");
 const QByteArray kRoadBind =
     "bind \"F1\" \"buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; "
     "ms8; ms5; zu; zu; zu; zu;\"\r\n";
-const QByteArray kAliasBlock =
-    "alias zu \"wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;slot10;slot10;"
-    "slot10\"\r\n"
-    "alias ms1 \"menuselect 1;\"\r\nalias ms2 \"menuselect 2;\"\r\nalias ms3 \"menuselect 3;\"\r\n"
-    "alias ms4 \"menuselect 4;\"\r\nalias ms5 \"menuselect 5;\"\r\nalias ms6 \"menuselect 6;\"\r\n"
-    "alias ms7 \"menuselect 7;\"\r\nalias ms8 \"menuselect 8;\"\r\n";
 const QByteArray kConfig =
     "bind \"w\" \"+forward\"\r\nbind \"F2\" \"say hi\"\r\nname \"Spieler\"\r\n";
-
-QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
 
 // Picks an item from a slot's opened list with the mouse.
 void PickFromList(QComboBox* slot, const QString& label) {

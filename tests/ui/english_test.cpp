@@ -1,5 +1,6 @@
 // The program on a system whose language is English: the windows, the US keyboard, the boxes and
 // Qt's own texts in English, and passes that write what the same passes write in German.
+#include "tests/ui/key_menu_driving.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 
@@ -17,8 +18,6 @@
 using namespace tastenwerk;
 
 namespace {
-
-QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
 
 // Clicks a check box or a radio button on its mark.
 void ClickMark(QWidget* box) {
@@ -83,29 +82,6 @@ QMap<QString, int> Overflows() {
         }
     }
     return overflows;
-}
-
-// The menu of a key, opened by a right click as the window system delivers it.
-QMenu* RightClick(int number) {
-    QWidget* key = KeyButton(number);
-    QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
-                      key->mapTo(Form2, key->rect().center()));
-    QMenu* menu = nullptr;
-    const bool shown = QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr && menu->isVisible();
-    });
-    return shown ? menu : nullptr;
-}
-
-void Choose(QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("no entry " + text));
 }
 
 }  // namespace

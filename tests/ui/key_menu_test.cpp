@@ -2,6 +2,8 @@
 // windows, and freeing the key, through the real windows and the real core on a temporary game
 // folder.
 #include "core/system/running_game.h"
+#include "tests/ui/alias_block_bytes.h"
+#include "tests/ui/key_menu_driving.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/running_program.h"
 
@@ -32,15 +34,6 @@ const QString kUnbound = QStringLiteral("nicht belegt");
 // The numbers of the key buttons used here.
 constexpr int kF1 = 2, kF2 = 3, kF3 = 4, kF4 = 5, kQ = 29, kE = 31, kR = 32, kMouse4 = 108;
 
-const QByteArray kAliasBlock =
-    "alias zu \"wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;wait;slot10;slot10;"
-    "slot10\"\r\n"
-    "alias ms1 \"menuselect 1;\"\r\nalias ms2 \"menuselect 2;\"\r\nalias ms3 \"menuselect 3;\"\r\n"
-    "alias ms4 \"menuselect 4;\"\r\nalias ms5 \"menuselect 5;\"\r\nalias ms6 \"menuselect 6;\"\r\n"
-    "alias ms7 \"menuselect 7;\"\r\nalias ms8 \"menuselect 8;\"\r\n";
-
-QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
-
 QString TipAsRead(const QWidget* button) {
     const QString tip = button->toolTip();
     return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
@@ -56,24 +49,6 @@ void ChooseMode(int item) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-// The menu that is open, once it shows; nullptr when none opens.
-QMenu* OpenMenu() {
-    QMenu* menu = nullptr;
-    const bool shown = QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu != nullptr && menu->isVisible();
-    });
-    return shown ? menu : nullptr;
-}
-
-// A right click on a key, as the window system delivers it.
-QMenu* RightClick(int number) {
-    QWidget* key = KeyButton(number);
-    QTest::mouseClick(Form2->windowHandle(), Qt::RightButton, {},
-                      key->mapTo(Form2, key->rect().center()));
-    return OpenMenu();
-}
-
 // Each entry of the menu with whether it can be chosen.
 QList<std::pair<QString, bool>> Entries(const QMenu* menu) {
     QList<std::pair<QString, bool>> entries;
@@ -84,17 +59,6 @@ QList<std::pair<QString, bool>> Entries(const QMenu* menu) {
 
 QList<std::pair<QString, bool>> EntriesFor(bool buyList, bool chatLine, bool bound) {
     return {{kTakeBuyList, buyList}, {kTakeChatLine, chatLine}, {kFree, bound}};
-}
-
-// Clicks the entry with this text.
-void Choose(QMenu* menu, const QString& text) {
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("no entry " + text));
 }
 
 QStringList SlotTexts() {

@@ -66,8 +66,6 @@ void WriteBindsOfEveryKind(const RunningProgram& program) {
     outside.write("bind \"F10\" \"say draussen\"\r\n");
 }
 
-QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
-
 // What a user reads in a button's tool tip: markup is drawn, not shown.
 QString TipAsRead(const QWidget* button) {
     const QString tip = button->toolTip();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +28,8 @@ Control* Find(QWidget* window, const QString& name) {
 inline QWidget* KeyButton(int number) {
     return Find(tastenwerk::Form2, QStringLiteral("Button%1").arg(number));
 }
+
+inline QPushButton* Key(int number) { return qobject_cast<QPushButton*>(KeyButton(number)); }
 
 class RunningProgram {
 public:
