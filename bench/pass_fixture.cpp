@@ -110,17 +110,22 @@ namespace {
 bool ReadAll(const std::string& path, std::string& content) {
     const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
-    struct stat info {};
-    if (::fstat(in, &info) != 0) return false;
-    content.assign(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t got = ::read(in, content.data() + done, content.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return ::close(in) == 0;
+    // The file is closed on every way out, also when its size or its bytes cannot be read.
+    const auto readWhole = [&] {
+        struct stat info {};
+        if (::fstat(in, &info) != 0) return false;
+        content.assign(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t done = 0;
+        while (done < content.size()) {
+            const ssize_t got = ::read(in, content.data() + done, content.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    };
+    const bool read = readWhole();
+    return ::close(in) == 0 && read;
 }
 
 bool FlushFolderOf(const std::string& path) {
