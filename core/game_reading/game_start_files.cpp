@@ -76,9 +76,13 @@ namespace start_files {
 std::optional<std::string> StartFileReader::FindNew(std::string_view name, StartPart& part) {
     std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
     if (!found) return std::nullopt;
-    const std::string lower = AsciiLowered(*found);
-    if (!seen_.insert(lower).second) return std::nullopt;
+    std::string lower = AsciiLowered(*found);
     if (part == StartPart::Config && lower == "userconfig.cfg") part = StartPart::UserConfig;
+    // config.cfg, where the new bind goes, runs in its own part only: an exec line after it
+    // that names it again would begin a loop in the game.
+    if (lower == "config.cfg" && part == StartPart::Config)
+        seen_.emplace(StartPart::UserConfig, lower);
+    if (!seen_.emplace(part, std::move(lower)).second) return std::nullopt;
     return found;
 }
 

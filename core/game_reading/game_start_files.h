@@ -18,10 +18,10 @@
 
 namespace tastenwerk {
 
-// The two parts of the game's start, each with files of its own, and the part after config.cfg's
-// own commands: only what runs there comes after a bind at config.cfg's end, also once the game
-// has written config.cfg anew (it ends it with exec userconfig.cfg and drops every other exec
-// line).
+// The parts of the game's start, each with files of its own: the part before config.cfg,
+// config.cfg's own, and the part after config.cfg's own commands: only what runs there comes after
+// a bind at config.cfg's end, also once the game has written config.cfg anew (it ends it with exec
+// userconfig.cfg and drops every other exec line).
 enum class StartPart {
     Autoexec,    // autoexec.cfg and the files it runs, before config.cfg
     Config,      // config.cfg and the files that its exec lines run
@@ -50,13 +50,13 @@ std::optional<std::string> FindExecFile(FileSystem& files, const std::string& ga
 namespace start_files {
 
 // The files of one walk, begun in the order the game begins them; each is read whole and runs
-// once in each of the two parts of the start.
+// once in each part of the start. The userconfig part counts apart from config.cfg's own: once
+// the game has written config.cfg anew, without its exec lines, a file that they ran still runs
+// from userconfig.cfg, after the new bind.
 class StartFileReader {
 public:
     StartFileReader(FileSystem& files, const std::string& gameFolder)
         : files_(files), gameFolder_(gameFolder) {}
-    // Begins the second part: a file that the first part ran runs again in it.
-    void BeginConfigPart() { seen_.clear(); }
     // Reads the file that `exec name` runs in `part` and keeps it at the end of Files; nothing
     // when it is missing, cannot be read or was begun before in this part. userconfig.cfg
     // begun in the config part begins the userconfig part.
@@ -76,9 +76,9 @@ private:
 
     FileSystem& files_;
     const std::string& gameFolder_;
-    // Files are known by their names in lower case, so that one file spelt two ways still runs
-    // once where the system does not tell the spellings apart.
-    std::set<std::string> seen_;
+    // Files are known by their part and their names in lower case, so that one file spelt two
+    // ways still runs once where the system does not tell the spellings apart.
+    std::set<std::pair<StartPart, std::string>> seen_;
 };
 
 // Runs `walk` while cstrike/ is locked for reading; a missing cstrike/ or a lock that cannot be
@@ -145,7 +145,6 @@ std::deque<StartFile> WalkStartFiles(FileSystem& files, const std::string& gameF
     start_files::WhileStartFilesLocked(files, gameFolder, [&] {
         begin("autoexec.cfg", StartPart::Autoexec);
         run();
-        reader.BeginConfigPart();
         reader.Stream(
             "config.cfg", StartPart::Config, [&](const StartFile& file, std::string_view lines) {
                 ForEachGameCommand(lines, [&](const GameCommand&, std::string_view bytes) {

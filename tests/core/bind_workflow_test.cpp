@@ -689,6 +689,31 @@ TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCo
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), outside);
 }
 
+// A file that config.cfg's exec line and userconfig.cfg both run is a later file: once the game
+// has written config.cfg anew without that exec line, it still runs from userconfig.cfg, after
+// the new bind.
+TEST_F(BindWorkflowTest, AFileThatConfigAndUserconfigBothRunIsALaterFile) {
+    const std::string config = CrLfLines({"exec x.cfg", "exec userconfig.cfg"});
+    const std::string x = "bind F1 +jump\n";
+    ChooseKey("Button2");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        game.Write("config.cfg", config);
+        game.Write("userconfig.cfg", "exec x.cfg\n");
+        game.Write("x.cfg", x);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
+        testing::RecordingWindowSide seen;
+        seen.answers = {yes};
+        EnterScript(state, choices, seen, files);
+        std::vector<Box> expected{kQuestionBox};
+        if (yes) expected.push_back(kThanksBox);
+        EXPECT_EQ(seen.boxes, expected);
+        EXPECT_EQ(game.Read("x.cfg"), yes ? "" : x);
+        EXPECT_EQ(game.Read("config.cfg"), yes ? config + kRoadLine + "\r\n" : config);
+        EXPECT_EQ(game.Read("userconfig.cfg"), "exec x.cfg\n");
+    }
+}
+
 // An exec'd file that is missing or cannot be read is skipped, as the game skips it; one that
 // cannot be changed ends the pass before anything is changed.
 TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingChanged) {

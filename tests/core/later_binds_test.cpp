@@ -249,7 +249,7 @@ TEST(StartFiles, RunInTheGamesOrderEachOnceInEachPart) {
     game.Write("config.cfg", "c1\r\nexec a.cfg\r\nc2; exec missing.cfg; exec ../x.cfg\r\n");
     game.Write("a.cfg", "a1\nexec \"b.cfg\"\na2");
     game.Write("b.cfg", "b1; exec a.cfg; exec config.cfg");
-    game.Write("userconfig.cfg", "u1\nexec c.cfg\nexec autoexec.cfg");
+    game.Write("userconfig.cfg", "u1\nexec c.cfg\nexec autoexec.cfg\nexec a.cfg");
     std::vector<std::string> run;
     const char* const parts[] = {"A", "C", "U"};
     const std::deque<StartFile> started =
@@ -258,16 +258,16 @@ TEST(StartFiles, RunInTheGamesOrderEachOnceInEachPart) {
                 run.push_back(std::string(parts[static_cast<int>(file.Part)]) + " " + file.Name +
                               ":" + std::string(command));
         });
-    EXPECT_EQ(run,
-              (std::vector<std::string>{"A autoexec.cfg:e1", "A c.cfg:x1", "A autoexec.cfg:e2",
-                                        "C config.cfg:c1\r", "C a.cfg:a1", "C b.cfg:b1",
-                                        "C a.cfg:a2", "C config.cfg:c2", "U userconfig.cfg:u1",
-                                        "U c.cfg:x1", "U autoexec.cfg:e1", "U autoexec.cfg:e2"}));
+    EXPECT_EQ(run, (std::vector<std::string>{"A autoexec.cfg:e1", "A c.cfg:x1", "A autoexec.cfg:e2",
+                                             "C config.cfg:c1\r", "C a.cfg:a1", "C b.cfg:b1",
+                                             "C a.cfg:a2", "C config.cfg:c2", "U userconfig.cfg:u1",
+                                             "U c.cfg:x1", "U autoexec.cfg:e1", "U autoexec.cfg:e2",
+                                             "U a.cfg:a1", "U b.cfg:b1", "U a.cfg:a2"}));
     std::vector<std::string> names;
     for (const StartFile& file : started) names.push_back(file.Name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"autoexec.cfg", "c.cfg", "config.cfg", "a.cfg", "b.cfg",
-                                        "userconfig.cfg", "c.cfg", "autoexec.cfg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"autoexec.cfg", "c.cfg", "config.cfg", "a.cfg",
+                                               "b.cfg", "userconfig.cfg", "c.cfg", "autoexec.cfg",
+                                               "a.cfg", "b.cfg"}));
 }
 
 // userconfig.cfg belongs to the part after config.cfg also where an exec line of config.cfg runs
