@@ -9,6 +9,7 @@
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
 #include "ui/controls.h"
+#include "ui/core_text.h"
 #include "ui/game_folder_memory.h"
 #include "ui/link_addresses.h"
 #include "ui/shell_calls.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr QSize kClientSize(575, 481);
 // The row of the catalogue whose item shows the silencer option: the M4A1.
 constexpr std::size_t kSilencerRow = 15;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

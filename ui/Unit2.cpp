@@ -9,6 +9,7 @@
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
 #include "ui/controls.h"
+#include "ui/core_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -158,10 +159,6 @@ constexpr std::array<KeyPlace, 111> kKeyPlaces = {{
     {648, 31, 62, 24},
     {712, 31, 62, 24},
 }};
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

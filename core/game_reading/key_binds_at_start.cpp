@@ -151,10 +151,6 @@ std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language
     return text;
 }
 
-std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder) {
-    return KeyTableBinds(files, gameFolder, German());
-}
-
 std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder,
                                           const Language& language) {
     // The binds are those of the keys as the game in the folder names them.

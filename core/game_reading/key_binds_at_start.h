@@ -36,9 +36,8 @@ bool BoundAtStart(const KeyBindAtStart& bind);
 std::string DescribeKeyBind(const KeyBindAtStart& bind);
 std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language);
 
-// BindsAtStart for every key of the language's keyboard (the German one when not given), in its
-// order, each key under the name that the game in the folder gives it.
-std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder);
+// BindsAtStart for every key of the language's keyboard, in its order, each key under the name
+// that the game in the folder gives it.
 std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder,
                                           const Language& language);
 
