@@ -6,6 +6,7 @@
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
 #include "core/file_changes/line_rule.h"
+#include "core/file_changes/nearest_line.h"
 #include "core/file_changes/whole_file_read.h"
 #include "core/game_reading/game_commands.h"
 #include "core/language/language.h"
@@ -37,34 +38,6 @@ std::size_t ExpectedLineCount(std::size_t piecesLines, std::size_t pieceBytes, s
     const double expected = std::ceil(perByte * static_cast<double>(size) * 1.25) + 1;
     return static_cast<std::size_t>(
         std::min({expected, static_cast<double>(size), static_cast<double>(most)}));
-}
-
-// The line of `content` whose text is `text`, nearest to line `place` (counted from 0; the earlier
-// of two as near), by the byte where it begins; never the one that begins at `except`.
-std::optional<std::size_t> NearestLine(std::string_view content, std::string_view text,
-                                       std::size_t place, std::optional<std::size_t> except) {
-    std::optional<std::size_t> best;
-    std::size_t bestDistance = 0;
-    const char* const begin = content.data();
-    const char* const end = begin + content.size();
-    const char* p = begin;
-    for (std::size_t line = 0; p != end; ++line) {
-        const char* const stop = LineSplitter::FindBreak(p, end);
-        const auto start = static_cast<std::size_t>(p - begin);
-        if (static_cast<std::size_t>(stop - p) == text.size() &&
-            std::memcmp(p, text.data(), text.size()) == 0 && start != except) {
-            const std::size_t distance = line < place ? place - line : line - place;
-            if (!best || distance < bestDistance) {
-                best = start;
-                bestDistance = distance;
-            }
-            if (line >= place) break;  // later ones are farther
-        }
-        if (stop == end) break;
-        p = stop + 1;
-        if (*stop == '\r' && p != end && *p == '\n') ++p;
-    }
-    return best;
 }
 
 // The bytes that taking out the command that begins at byte `at` of `content` removes, when one
@@ -348,7 +321,8 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
                 // The loaded line, moved up by the lines this pass took out above it.
                 const auto index = static_cast<std::size_t>(state.SkipLine - 1);
                 const auto place = index - static_cast<std::size_t>(edits.Taken);
-                loaded = NearestLine(current, state.ConfigLines[index], place, std::nullopt);
+                loaded =
+                    NearestLine(current, state.ConfigLines[index], place, LineBreaks::LineRule);
                 if (loaded) {
                     if (std::optional<ByteRange> cut = CutOfCommandAt(current, *loaded)) {
                         cuts.push_back(*cut);
@@ -359,7 +333,8 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
             // The pass's own bind line stands last unless another program wrote after it.
             if (!edits.OwnBindLine.empty()) {
                 const std::optional<std::size_t> own =
-                    NearestLine(current, edits.OwnBindLine, static_cast<std::size_t>(-1), loaded);
+                    NearestLine(current, edits.OwnBindLine, static_cast<std::size_t>(-1),
+                                LineBreaks::LineRule, loaded);
                 if (own) {
                     if (std::optional<ByteRange> cut = CutOfCommandAt(current, *own))
                         cuts.push_back(*cut);

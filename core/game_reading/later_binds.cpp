@@ -3,6 +3,7 @@
 
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
+#include "core/file_changes/nearest_line.h"
 #include "core/file_changes/whole_file_read.h"
 
 #include <algorithm>
@@ -113,21 +114,8 @@ OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::s
                 const ByteRange was = GameLineAround(expected, command.Start);
                 const std::string_view text = expected.substr(was.Start, was.End - was.Start);
                 const std::size_t index = PlaceInLine(expected, command);
-                std::size_t line = 0, bestDistance = 0;
-                std::optional<std::size_t> best;
-                for (std::size_t at = 0; at <= current.size(); ++line) {
-                    const std::size_t end = std::min(current.find('\n', at), current.size());
-                    if (std::string_view(current).substr(at, end - at) == text) {
-                        const std::size_t distance =
-                            line < command.Line ? command.Line - line : line - command.Line;
-                        if (!best || distance < bestDistance) {
-                            best = at;
-                            bestDistance = distance;
-                        }
-                    }
-                    if (end == current.size()) break;
-                    at = end + 1;
-                }
+                const std::optional<std::size_t> best =
+                    NearestLine(current, text, command.Line, LineBreaks::Lf);
                 if (best) out = CommandOfLine(current, *best, index);
             }
             if (!out) {
