@@ -4,7 +4,7 @@
 // the picker's 88 keys. "--tiny" runs each once on
 // a small config.cfg, only to show that they still build and run.
 #include "core/file_changes/file_operations.h"
-#include "core/game_reading/key_binds_at_start.h"
+#include "core/pass/key_picker_binds.h"
 #include "core/script/key_table.h"
 #include "core/system/file_system.h"
 

@@ -1,7 +1,7 @@
 // The shared pieces of the bind pass benchmarks; the floor uses the POSIX calls directly.
 #include "bench/pass_fixture.h"
 
-#include "core/file_changes/alias_block.h"
+#include "core/pass/alias_block.h"
 #include "core/pass/bind_workflow.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Builds the main window's controls and runs its handlers.
 #include "ui/Unit1.h"
 
-#include "core/file_changes/alias_block.h"
 #include "core/language/language.h"
+#include "core/pass/alias_block.h"
 #include "core/script/buy_command.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -80,6 +80,7 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     SetFont(*Edit2, 13, true);
 
     ComboBox7 = CreateSlot(7, 352, items);
+    slots_ = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7};
 
     Button2 = Place(new QPushButton(tr("Durchsuchen..."), this), "Button2", 120, 176, 81, 25);
     Button2->setToolTip(tr("durchsuche hier deine Ordner nach HalfLife"));
@@ -131,13 +132,12 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
                  Button2, BitBtn1, Button4, CheckBox1, CheckBox2});
 
     // The slot handlers start listening once every control carries its design settings.
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::editTextChanged, this, &TForm1::ComboBox2Change);
-    connect(ComboBox3, &QComboBox::editTextChanged, this, &TForm1::ComboBox3Change);
-    connect(ComboBox4, &QComboBox::editTextChanged, this, &TForm1::ComboBox4Change);
-    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
-    connect(ComboBox6, &QComboBox::editTextChanged, this, &TForm1::ComboBox6Change);
-    connect(ComboBox7, &QComboBox::editTextChanged, this, &TForm1::ComboBox7Change);
+    const std::array<void (TForm1::*)(), 7> slotHandlers = {
+        &TForm1::ComboBox1Change, &TForm1::ComboBox2Change, &TForm1::ComboBox3Change,
+        &TForm1::ComboBox4Change, &TForm1::ComboBox5Change, &TForm1::ComboBox6Change,
+        &TForm1::ComboBox7Change};
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        connect(slots_[i], &QComboBox::editTextChanged, this, slotHandlers[i]);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
@@ -173,9 +173,20 @@ QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     return slot;
 }
 
-std::array<QComboBox*, 7> TForm1::Slots() const {
-    return {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7};
+std::string TForm1::GameFolder() const { return Edit2->text().toStdString(); }
+
+std::array<std::string, 7> TForm1::SlotTexts() const {
+    std::array<std::string, 7> texts;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        texts[i] = slots_[i]->currentText().toStdString();
+    return texts;
 }
+
+bool TForm1::KnifeSwitch() const { return CheckBox1->isChecked(); }
+
+bool TForm1::FitSilencer() const { return CheckBox2->isChecked(); }
+
+void TForm1::ClearFitSilencer() { CheckBox2->setChecked(false); }
 
 void TForm1::FormCreate() {
     QCoreApplication::setApplicationName(ApplicationTitle);
@@ -184,23 +195,23 @@ void TForm1::FormCreate() {
     state_.AliasesPresent = false;
 }
 
-void TForm1::ApplySlotRule(QComboBox& slot) {
+void TForm1::SlotChange(std::size_t index) {
+    QComboBox& slot = *slots_[index];
     if (slot.currentText().isEmpty()) slot.setEditText(QStringLiteral("-"));
     UpdateSilencerOption();
 }
 
-void TForm1::ComboBox1Change() { ApplySlotRule(*ComboBox1); }
-void TForm1::ComboBox2Change() { ApplySlotRule(*ComboBox2); }
-void TForm1::ComboBox3Change() { ApplySlotRule(*ComboBox3); }
-void TForm1::ComboBox4Change() { ApplySlotRule(*ComboBox4); }
-void TForm1::ComboBox5Change() { ApplySlotRule(*ComboBox5); }
-void TForm1::ComboBox6Change() { ApplySlotRule(*ComboBox6); }
-void TForm1::ComboBox7Change() { ApplySlotRule(*ComboBox7); }
+void TForm1::ComboBox1Change() { SlotChange(0); }
+void TForm1::ComboBox2Change() { SlotChange(1); }
+void TForm1::ComboBox3Change() { SlotChange(2); }
+void TForm1::ComboBox4Change() { SlotChange(3); }
+void TForm1::ComboBox5Change() { SlotChange(4); }
+void TForm1::ComboBox6Change() { SlotChange(5); }
+void TForm1::ComboBox7Change() { SlotChange(6); }
 
 void TForm1::ShowBuyList(const BuyList& list) {
-    const std::array<QComboBox*, 7> slotBoxes = Slots();
-    for (std::size_t i = 0; i < slotBoxes.size(); ++i) {
-        QComboBox& slot = *slotBoxes[i];
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        QComboBox& slot = *slots_[i];
         if (i < list.Items.size()) {
             // The item by its label in the windows' language.
             const QString text = FromUtf8(
@@ -219,17 +230,16 @@ void TForm1::ShowBuyList(const BuyList& list) {
 }
 
 void TForm1::UpdateSilencerOption() {
-    const std::array<QComboBox*, 7> slotBoxes = Slots();
     const QString silencerItem = FromUtf8(choices_.WindowLanguage().ItemLabels[kSilencerRow]);
     const bool anySilencerItem = std::any_of(
-        slotBoxes.begin(), slotBoxes.end(),
+        slots_.begin(), slots_.end(),
         [&silencerItem](QComboBox* slot) { return slot->currentText() == silencerItem; });
     if (!anySilencerItem) {
         CheckBox2->hide();
         return;
     }
     CheckBox2->show();
-    for (QComboBox* slot : slotBoxes) {
+    for (QComboBox* slot : slots_) {
         if (slot->currentText() == silencerItem) CheckBox2->move(CheckBox2->x(), slot->y());
     }
 }

@@ -18,6 +18,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 namespace tastenwerk {
 
@@ -46,7 +48,17 @@ public:
     QCheckBox* CheckBox2;
 
     // The seven slots in buy order.
-    std::array<QComboBox*, 7> Slots() const;
+    std::array<QComboBox*, 7> Slots() const { return slots_; }
+
+    // What the main window holds for a pass, at the moment of the call, as UTF-8: the game
+    // folder as typed, the slots' texts in buy order and the two options (the silencer option
+    // ticked counts also while it is hidden).
+    std::string GameFolder() const;
+    std::array<std::string, 7> SlotTexts() const;
+    bool KnifeSwitch() const;
+    bool FitSilencer() const;
+    // Unticks the silencer option.
+    void ClearFitSilencer();
 
     // Puts a buy list into the slots, in buy order, the slots after it as at the start, and its
     // options into the two check boxes; the game folder stays.
@@ -78,12 +90,16 @@ protected:
 private:
     // Slot `number` at `top`, holding `items`, the catalogue's labels.
     QComboBox* CreateSlot(int number, int top, const QStringList& items);
-    void ApplySlotRule(QComboBox& slot);
+    // What each slot's change handler does: an emptied slot shows "-", and the silencer option
+    // follows the slots.
+    void SlotChange(std::size_t index);
 
     ProgramState& state_;
     const UserChoices& choices_;
     WindowSide& windows_;
     ShellCalls& shell_;
+    // ComboBox1 to ComboBox7.
+    std::array<QComboBox*, 7> slots_{};
 };
 
 // The program's main window, created first at start-up.

@@ -1,10 +1,13 @@
 // Builds the key picker's keyboard and controls and runs its handlers.
 #include "ui/Unit2.h"
 
-#include "core/game_reading/key_binds_at_start.h"
+#include "core/language/key_bind_text.h"
 #include "core/language/language.h"
 #include "core/pass/bind_workflow.h"
+#include "core/pass/key_choice.h"
 #include "core/pass/key_freeing.h"
+#include "core/pass/key_picker_binds.h"
+#include "core/script/chat_line.h"
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
@@ -273,6 +276,14 @@ void TForm2::KeyButtonClick(const KeyEntry& key) {
     CentreKeyLabel();
 }
 
+std::string TForm2::KeyLabel() const { return Label1->text().toStdString(); }
+
+int TForm2::BindMode() const { return RadioGroup1->ItemIndex(); }
+
+std::string TForm2::ChatText() const { return Edit1->text().toStdString(); }
+
+bool TForm2::TeamOnly() const { return CheckBox1->isChecked(); }
+
 void TForm2::CentreKeyLabel() {
     Label1->move(Bevel1->x() + Bevel1->width() / 2 - Label1->width() / 2, Label1->y());
 }
@@ -367,7 +378,7 @@ void TForm2::BitBtn2Click() {
 
 void TForm2::BitBtn1Click() {
     SwapWindows(*this, *Form1, /*centre=*/false);
-    Form1->CheckBox2->setChecked(false);
+    Form1->ClearFitSilencer();
 }
 
 void TForm2::RadioGroup1Click() {

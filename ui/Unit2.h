@@ -2,8 +2,8 @@
 // and its button.
 #pragma once
 
-#include "core/game_reading/key_binds_at_start.h"
 #include "core/pass/bind_take_back.h"
+#include "core/pass/key_picker_binds.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
 #include "core/pass/window_side.h"
@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace tastenwerk {
@@ -43,6 +44,13 @@ public:
     QFrame* Bevel1;
     QLabel* Label1;
     QLabel* Label3;
+
+    // What the key picker holds for a pass, at the moment of the call, as UTF-8: the current
+    // key's display label, the bind mode (0 the buy script), the chat text and the team option.
+    std::string KeyLabel() const;
+    int BindMode() const;
+    std::string ChatText() const;
+    bool TeamOnly() const;
 
     // Places the current-key display in the middle of its box, for the width of its text.
     void CentreKeyLabel();

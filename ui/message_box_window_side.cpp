@@ -66,7 +66,7 @@ void MessageBoxWindowSide::ShowFailure(const std::string& text) {
     ShowWithOneButton(text, QMessageBox::Critical);
 }
 
-void MessageBoxWindowSide::ClearFitSilencer() { Form1->CheckBox2->setChecked(false); }
+void MessageBoxWindowSide::ClearFitSilencer() { Form1->ClearFitSilencer(); }
 
 void MessageBoxWindowSide::ReturnToMainWindow() { SwapWindows(*Form2, *Form1, /*centre=*/false); }
 

@@ -2,7 +2,7 @@
 // both, the folder dialog starts at Half-Life when Steam holds it.
 #include "ui/shell_calls.h"
 
-#include "core/game_reading/steam_library_folders.h"
+#include "core/game_text/steam_library_folders.h"
 
 #include <QDir>
 #include <QFile>

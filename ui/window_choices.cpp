@@ -1,4 +1,4 @@
-// Takes each choice from its control, as UTF-8.
+// Asks the windows for each choice.
 #include "ui/window_choices.h"
 
 #include "ui/Unit1.h"
@@ -6,27 +6,20 @@
 
 namespace tastenwerk {
 
-std::string WindowChoices::GameFolder() const { return Form1->Edit2->text().toStdString(); }
+std::string WindowChoices::GameFolder() const { return Form1->GameFolder(); }
 
-std::array<std::string, 7> WindowChoices::SlotTexts() const {
-    std::array<std::string, 7> texts;
-    const std::array<QComboBox*, 7> slotBoxes = Form1->Slots();
-    for (std::size_t i = 0; i < slotBoxes.size(); ++i)
-        texts[i] = slotBoxes[i]->currentText().toStdString();
-    return texts;
-}
+std::array<std::string, 7> WindowChoices::SlotTexts() const { return Form1->SlotTexts(); }
 
-bool WindowChoices::KnifeSwitch() const { return Form1->CheckBox1->isChecked(); }
+bool WindowChoices::KnifeSwitch() const { return Form1->KnifeSwitch(); }
 
-// Ticked counts also while the option is hidden.
-bool WindowChoices::FitSilencer() const { return Form1->CheckBox2->isChecked(); }
+bool WindowChoices::FitSilencer() const { return Form1->FitSilencer(); }
 
-std::string WindowChoices::KeyLabel() const { return Form2->Label1->text().toStdString(); }
+std::string WindowChoices::KeyLabel() const { return Form2->KeyLabel(); }
 
-int WindowChoices::BindMode() const { return Form2->RadioGroup1->ItemIndex(); }
+int WindowChoices::BindMode() const { return Form2->BindMode(); }
 
-std::string WindowChoices::ChatText() const { return Form2->Edit1->text().toStdString(); }
+std::string WindowChoices::ChatText() const { return Form2->ChatText(); }
 
-bool WindowChoices::TeamOnly() const { return Form2->CheckBox1->isChecked(); }
+bool WindowChoices::TeamOnly() const { return Form2->TeamOnly(); }
 
 }  // namespace tastenwerk

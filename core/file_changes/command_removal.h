@@ -1,7 +1,7 @@
 // Taking one command out of the text of a game file as the game reads it, every other byte kept.
 #pragma once
 
-#include "core/game_reading/game_commands.h"
+#include "core/game_text/game_commands.h"
 
 #include <cstddef>
 #include <string>

@@ -1,28 +1,31 @@
-// The outcome of an operation on the game's files.
+// The outcome of an operation on the game's files: what failed, on which file and why.
 #pragma once
 
-#include "core/file_changes/file_fault.h"
-#include "core/language/text_id.h"
+#include "core/system/file_fault.h"
 
 #include <optional>
 #include <string>
 
 namespace tastenwerk {
 
-struct Language;
+enum class FailureKind {
+    Fault,             // a call of the file system failed, for Fault
+    CannotOpen,        // a whole-file read could not open the file at Path
+    TooLargeToRead,    // the content of the file at Path did not fit into memory
+    NotReadableToEnd,  // the game cannot read the file at Path to its end (UTF-16 text, a NUL)
+};
 
-// What failed, as one of the core's texts, with the value for its %1 (a path or a system's
-// code), so that it can be shown in the language of the windows; without the closing period.
+// The words for a failure come from the language of the windows when it is shown.
 struct Failure {
-    TextId Text = TextId::OtherFault;
-    std::string Value;
-    bool operator==(const Failure&) const = default;
+    FailureKind Kind = FailureKind::Fault;
+    FileFault Fault;   // for FailureKind::Fault
+    std::string Path;  // for the other kinds
+    // The same failure as far as it is told: a fault's system code counts only where it is
+    // shown, for FaultKind::Other and FaultKind::AlreadyExists.
+    bool operator==(const Failure& other) const;
 };
 
 using OperationResult = std::optional<Failure>;  // empty on success
-
-// The failure's text in `language`, without the closing period.
-std::string FailureText(const Failure& failure, const Language& language);
 
 // A file operation that failed for `fault`.
 Failure FailureOf(const FileFault& fault);

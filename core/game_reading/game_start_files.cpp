@@ -3,8 +3,8 @@
 
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
-#include "core/game_reading/ascii_case.h"
-#include "core/game_reading/game_commands.h"
+#include "core/game_text/ascii_case.h"
+#include "core/game_text/game_commands.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // then userconfig.cfg at config.cfg's end.
 #pragma once
 
-#include "core/game_reading/game_commands.h"
+#include "core/game_text/game_commands.h"
 #include "core/system/file_system.h"
 
 #include <cstddef>

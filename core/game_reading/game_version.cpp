@@ -3,7 +3,7 @@
 
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/line_rule.h"
-#include "core/game_reading/ascii_case.h"
+#include "core/game_text/ascii_case.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,15 +1,9 @@
-// Resolves the keys' binds over the start files and puts them into words.
+// Resolves the keys' binds over the start files.
 #include "core/game_reading/key_binds_at_start.h"
 
-#include "core/game_reading/ascii_case.h"
-#include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
-#include "core/game_reading/key_names.h"
-#include "core/language/language.h"
-#include "core/script/buy_list.h"
-#include "core/script/chat_line.h"
-#include "core/script/key_table.h"
-#include "core/script/windows1252.h"
+#include "core/game_text/ascii_case.h"
+#include "core/game_text/game_commands.h"
 
 #include <array>
 #include <optional>
@@ -63,32 +57,6 @@ private:
     int places_ = 0;
 };
 
-// What the user sees of an item: its label in the language without the leading number and
-// the mark of the items from 1.6 on.
-std::string ItemName(const Language& language, std::size_t row) {
-    std::string_view label = language.ItemLabels[row];
-    const std::size_t blank = label.find(' ');
-    if (blank != std::string_view::npos) label.remove_prefix(blank + 1);
-    if (label.ends_with(language.LaterItemSuffix))
-        label.remove_suffix(language.LaterItemSuffix.size());
-    return std::string(label);
-}
-
-// "kauft ..." for a buy command as the program writes it, for either game version, with the
-// items' names in the language; a row of several items counts as its items.
-std::optional<std::string> DescribeBuyCommand(std::string_view command, const Language& language) {
-    const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems);
-    if (!list) return std::nullopt;
-    if (list->Items.empty()) return std::string(language.Text(TextId::BuysNothing));
-    std::string items;
-    for (std::size_t i = 0; i < list->Items.size(); ++i) {
-        if (i != 0) items += ", ";
-        items +=
-            ItemName(language, static_cast<std::size_t>(list->Items[i] - ItemCatalogue.data()));
-    }
-    return FillIn(language.Text(TextId::Buys), items);
-}
-
 }  // namespace
 
 std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& gameFolder,
@@ -135,45 +103,6 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
     return binds;
 }
 
-std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind(bind, German()); }
-
-std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language) {
-    if (!BoundAtStart(bind)) return std::string(language.Text(TextId::NotBound));
-    std::string text;
-    if (std::optional<std::string> buys = DescribeBuyCommand(bind.Command, language))
-        text = std::move(*buys);
-    else if (std::optional<ChatLine> chat = ReadChatCommand(bind.Command))
-        text =
-            FillIn(language.Text(chat->TeamOnly ? TextId::SaysToTeam : TextId::Says), chat->Text);
-    else
-        text = FillIn(language.Text(TextId::Runs), Windows1252ToUtf8(bind.Command));
-    if (bind.File != "config.cfg") text += FillIn(language.Text(TextId::FromFile), bind.File);
-    return text;
-}
-
-std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder,
-                                          const Language& language) {
-    // The binds are those of the keys as the game in the folder names them.
-    const KeyNaming naming = ReadKeyNaming(files, gameFolder);
-    std::vector<std::string_view> names;
-    names.reserve(language.Keys.size());
-    for (const KeyEntry& key : language.Keys) names.push_back(KeyNameInGame(key, naming));
-    return BindsAtStart(files, gameFolder, names);
-}
-
 bool BoundAtStart(const KeyBindAtStart& bind) { return bind.Bound && !bind.Command.empty(); }
-
-std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder) {
-    return KeyTableBindTexts(files, gameFolder, German());
-}
-
-std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder,
-                                           const Language& language) {
-    const std::vector<KeyBindAtStart> binds = KeyTableBinds(files, gameFolder, language);
-    std::vector<std::string> texts;
-    texts.reserve(binds.size());
-    for (const KeyBindAtStart& bind : binds) texts.push_back(DescribeKeyBind(bind, language));
-    return texts;
-}
 
 }  // namespace tastenwerk

@@ -10,8 +10,6 @@
 
 namespace tastenwerk {
 
-struct Language;
-
 struct KeyBindAtStart {
     bool Bound = false;   // false: never bound, or unbound again
     std::string Command;  // the bound command, 8-bit text as the file holds it
@@ -28,23 +26,5 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
 // A key that does something at the game's start: bound, to a command that is not empty (the game
 // neither runs nor writes back an empty one).
 bool BoundAtStart(const KeyBindAtStart& bind);
-
-// What a key's bind does, in words for the user (UTF-8), in `language` (German when not given):
-// "nicht belegt", "kauft ..." for a buy command as the program writes it, "sagt: ...", "sagt dem
-// Team: ..." or "führt aus: ...", and " (aus NAME)" when the bind comes from a file other than
-// config.cfg.
-std::string DescribeKeyBind(const KeyBindAtStart& bind);
-std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language);
-
-// BindsAtStart for every key of the language's keyboard, in its order, each key under the name
-// that the game in the folder gives it.
-std::vector<KeyBindAtStart> KeyTableBinds(FileSystem& files, const std::string& gameFolder,
-                                          const Language& language);
-
-// DescribeKeyBind for every key of the language's keyboard (the German one when not given), in
-// its order, each key under the name that the game in the folder gives it.
-std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder);
-std::vector<std::string> KeyTableBindTexts(FileSystem& files, const std::string& gameFolder,
-                                           const Language& language);
 
 }  // namespace tastenwerk

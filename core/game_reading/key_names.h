@@ -5,11 +5,9 @@
 // keyboard get others, so that their table names would bind another key or none.
 #pragma once
 
-#include "core/script/key_table.h"
 #include "core/system/file_system.h"
 
 #include <string>
-#include <string_view>
 
 namespace tastenwerk {
 
@@ -23,10 +21,5 @@ enum class KeyNaming {
 // system finds files), else Table. Asks only whether the files exist: never fails, never asks
 // the user.
 KeyNaming ReadKeyNaming(FileSystem& files, const std::string& halfLifeFolder);
-
-// The name that a game of this naming gives the key.
-inline std::string_view KeyNameInGame(const KeyEntry& key, KeyNaming naming) {
-    return naming == KeyNaming::ByPlace && !key.PlaceName.empty() ? key.PlaceName : key.KeyName;
-}
 
 }  // namespace tastenwerk

@@ -3,10 +3,8 @@
 // config.cfg; an unbindall there clears it. What runs before config.cfg's end never wins over it.
 #pragma once
 
-#include "core/file_changes/command_removal.h"
-#include "core/file_changes/operation_result.h"
-#include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
+#include "core/game_text/game_commands.h"
 #include "core/system/file_system.h"
 
 #include <deque>
@@ -43,13 +41,5 @@ bool CommandBindsKey(std::string_view command, std::string_view key);
 // binds or unbinds `key`.
 std::optional<GameCommand> BindOfKey(std::string_view content, std::string_view key,
                                      std::size_t ordinal = 0);
-
-// Takes the command out of the file at `path` in one step under its folder's lock, from the file
-// as it is now. `expected` is the content in which the command was found: when the file still
-// holds it, the command goes from its place; otherwise from the line of the same text nearest
-// to its line, as the same command of that line, and from nowhere when there is no such line.
-// `now` gets the file's content afterwards. A file that has gone has nothing to take out.
-OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::string_view expected,
-                              const GameCommand& command, std::string& now);
 
 }  // namespace tastenwerk

@@ -1,7 +1,7 @@
 // The list of languages, the choice among them and the filling in of values.
 #include "core/language/language.h"
 
-#include "core/game_reading/ascii_case.h"
+#include "core/game_text/ascii_case.h"
 
 #include <algorithm>
 

@@ -1,8 +1,6 @@
 // Decides what of a key's bind the windows can take back.
 #include "core/pass/bind_take_back.h"
 
-#include "core/pass/bind_workflow.h"
-
 namespace tastenwerk {
 
 namespace {

@@ -6,11 +6,13 @@
 #include "core/file_changes/folder_lock.h"
 #include "core/file_changes/operation_result.h"
 #include "core/file_changes/whole_file_read.h"
-#include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
+#include "core/game_text/game_commands.h"
+#include "core/language/failure_text.h"
+#include "core/language/key_bind_text.h"
 #include "core/language/language.h"
 #include "core/system/running_game.h"
 
@@ -135,7 +137,7 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
 void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows,
              FileSystem& files) {
     if (OperationResult failure = RunPass(key, choices, windows, files))
-        windows.ShowFailure(WithClosingPeriod(FailureText(*failure, choices.WindowLanguage())));
+        windows.ShowFailure(FailureBoxText(*failure, choices.WindowLanguage()));
 }
 
 void FreeKey(const KeyEntry& key, const UserChoices& choices, WindowSide& windows) {

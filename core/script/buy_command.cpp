@@ -1,8 +1,6 @@
 // Builds the buy command: one fragment per recognised slot, the tail, then the optional pieces.
 #include "core/script/buy_command.h"
 
-#include "core/language/language.h"
-
 #include <algorithm>
 #include <string>
 
@@ -104,10 +102,8 @@ std::string_view KnifePiece(const std::array<std::string, 7>& slots) {
 
 }  // namespace
 
-bool ChoosesItemFromVersion16(const UserChoices& choices) {
-    const std::array<std::string_view, kCatalogueSize>& labels =
-        choices.WindowLanguage().ItemLabels;
-    const std::array<std::string, 7> slots = choices.SlotTexts();
+bool ChoosesItemFromVersion16(const std::array<std::string, 7>& slots,
+                              const ItemLabelList& labels) {
     for (std::size_t row = 0; row < kCatalogueSize; ++row) {
         if (ItemCatalogue[row].Fragment.empty() &&
             std::find(slots.begin(), slots.end(), labels[row]) != slots.end())
@@ -116,21 +112,20 @@ bool ChoosesItemFromVersion16(const UserChoices& choices) {
     return false;
 }
 
-void BuildBuyCommand(ProgramState& state, const UserChoices& choices, GameVersion version) {
+std::string BuyCommand(const std::array<std::string, 7>& slots, const ItemLabelList& labels,
+                       bool fitSilencer, bool knifeSwitch, GameVersion version) {
     const std::array<CatalogueItem, kCatalogueSize>& catalogue =
         version == GameVersion::V1_6 ? DirectBuyCatalogue : ItemCatalogue;
-    // The slots hold the items by their labels in the windows' language.
-    const std::array<std::string_view, kCatalogueSize>& labels =
-        choices.WindowLanguage().ItemLabels;
-    const std::array<std::string, 7> slots = choices.SlotTexts();
+    std::string command;
     for (const std::string& text : slots) {
         const auto label = std::find(labels.begin(), labels.end(), text);
         if (label != labels.end())
-            state.Command += catalogue[static_cast<std::size_t>(label - labels.begin())].Fragment;
+            command += catalogue[static_cast<std::size_t>(label - labels.begin())].Fragment;
     }
-    state.Command += kTail;
-    if (choices.FitSilencer()) state.Command += kSilencerPiece;
-    if (choices.KnifeSwitch()) state.Command += KnifePiece(slots);
+    command += kTail;
+    if (fitSilencer) command += kSilencerPiece;
+    if (knifeSwitch) command += KnifePiece(slots);
+    return command;
 }
 
 }  // namespace tastenwerk

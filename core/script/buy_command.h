@@ -2,11 +2,10 @@
 #pragma once
 
 #include "core/game_reading/game_version.h"
-#include "core/pass/program_state.h"
-#include "core/pass/user_choices.h"
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tastenwerk {
@@ -28,9 +27,12 @@ extern const std::array<CatalogueItem, kCatalogueSize> ItemCatalogue;
 // The same labels in the same order, each with the direct buy commands of version 1.6 and later.
 extern const std::array<CatalogueItem, kCatalogueSize> DirectBuyCatalogue;
 
-// True when a slot holds, exactly, the label of an item that the game sells from 1.6 on only,
-// in the windows' language.
-bool ChoosesItemFromVersion16(const UserChoices& choices);
+// The labels of the catalogue's rows in one language, in the catalogue's order.
+using ItemLabelList = std::array<std::string_view, kCatalogueSize>;
+
+// True when a slot holds, exactly, one of `labels` of an item that the game sells from 1.6 on
+// only.
+bool ChoosesItemFromVersion16(const std::array<std::string, 7>& slots, const ItemLabelList& labels);
 
 // The fixed pieces of a buy command: the tail after the items, then the silencer piece and one
 // of the knife pieces when they are asked for.
@@ -43,10 +45,10 @@ inline constexpr std::string_view kPistolKnifePiece =
 inline constexpr std::string_view kEquipmentKnifePiece =
     " slot3; wait; +attack; wait; -attack; wait; slot4;";
 
-// Appends the buy command for the current slots and options to state.Command, with the
-// fragments for the game version; only the fragments differ between the versions. A slot adds
-// the fragment of the item whose label, in the windows' language, it holds exactly.
-void BuildBuyCommand(ProgramState& state, const UserChoices& choices,
-                     GameVersion version = GameVersion::V1_3);
+// The buy command for the slots (slot 1 first) and the two options, with the fragments for the
+// game version; only the fragments differ between the versions. A slot adds the fragment of the
+// item whose label among `labels` it holds exactly.
+std::string BuyCommand(const std::array<std::string, 7>& slots, const ItemLabelList& labels,
+                       bool fitSilencer, bool knifeSwitch, GameVersion version);
 
 }  // namespace tastenwerk

@@ -105,10 +105,4 @@ const KeyEntry* KeyForButton(std::span<const KeyEntry> keys, std::string_view bu
     return row == keys.end() ? nullptr : &*row;
 }
 
-std::string_view SelectKey(ProgramState& state, const KeyEntry& key) {
-    state.ChosenKey = &key;
-    state.BoundKey = key.KeyName;
-    return key.DisplayLabel;
-}
-
 }  // namespace tastenwerk

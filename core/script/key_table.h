@@ -1,7 +1,7 @@
 // The choosable keys of the on-screen German keyboard.
 #pragma once
 
-#include "core/pass/program_state.h"
+#include "core/game_reading/key_names.h"
 
 #include <array>
 #include <span>
@@ -12,7 +12,7 @@ namespace tastenwerk {
 // Button: the key picker's button name ("Button2"); Caption: its face; DisplayLabel: what the
 // current-key display shows; KeyName: the game's bind name, as the games before their 2013 update
 // name the key; PlaceName: where today's game names it otherwise, the name it gives that place of
-// the keyboard, else empty (core/game_reading/key_names.h chooses between the two). Texts are
+// the keyboard, else empty (KeyNameInGame chooses between the two). Texts are
 // UTF-8.
 struct KeyEntry {
     std::string_view Button, Caption, DisplayLabel, KeyName;
@@ -28,8 +28,9 @@ extern const std::array<KeyEntry, 88> KeyTable;
 const KeyEntry* KeyForButton(std::string_view button);
 const KeyEntry* KeyForButton(std::span<const KeyEntry> keys, std::string_view button);
 
-// Makes the key the chosen one, sets BoundKey to its name in the table and returns the display
-// label, which becomes KeyLabel.
-std::string_view SelectKey(ProgramState& state, const KeyEntry& key);
+// The name that a game of this naming gives the key.
+inline std::string_view KeyNameInGame(const KeyEntry& key, KeyNaming naming) {
+    return naming == KeyNaming::ByPlace && !key.PlaceName.empty() ? key.PlaceName : key.KeyName;
+}
 
 }  // namespace tastenwerk

@@ -3,7 +3,7 @@
 // beside this one.
 #pragma once
 
-#include "core/file_changes/file_fault.h"
+#include "core/system/file_fault.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/file_changes/alias_block.h"
+#include "core/pass/alias_block.h"
 
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
@@ -139,7 +139,7 @@ TEST_F(AliasBlockTest, AnUnreadableAutoexecIsReportedWithItsPath) {
 TEST_F(AliasBlockTest, AWriteProtectedAutoexecIsRefusedButCountsAsTried) {
     game.Write("autoexec.cfg", "x\r\n");
     std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms(0444));
-    EXPECT_EQ(WriteAliasBlock(state, choices, files), (Failure{TextId::AccessDenied, {}}));
+    EXPECT_EQ(WriteAliasBlock(state, choices, files), (FailureOf({FaultKind::AccessDenied, 0})));
     EXPECT_TRUE(state.AliasesPresent);
     EXPECT_EQ(game.Read("autoexec.cfg"), "x\r\n");
 }

@@ -1,6 +1,7 @@
 #include "core/pass/bind_workflow.h"
 
-#include "core/file_changes/alias_block.h"
+#include "core/pass/alias_block.h"
+#include "core/pass/key_choice.h"
 #include "core/script/key_table.h"
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"

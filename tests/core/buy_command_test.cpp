@@ -1,5 +1,6 @@
 #include "core/script/buy_command.h"
 
+#include "core/pass/buy_script.h"
 #include "tests/core/fixed_choices.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // The buy fragments of every item for both game versions, and what stays the same between them.
+#include "core/pass/buy_script.h"
 #include "core/script/buy_command.h"
 #include "tests/core/fixed_choices.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/pass/bind_take_back.h"
 #include "core/pass/bind_workflow.h"
+#include "core/pass/buy_script.h"
 #include "core/script/buy_command.h"
 #include "tests/core/fixed_choices.h"
 

@@ -1,4 +1,4 @@
-#include "core/file_changes/config_binds.h"
+#include "core/pass/config_binds.h"
 
 #include "core/file_changes/file_operations.h"
 #include "core/system/file_system.h"
@@ -278,7 +278,7 @@ TEST_F(ConfigFileTest, AFailedPieceOfARewriteLeavesTheOldFile) {
     state.SkipLine = 1;
     ConfigEdits edits;
     EXPECT_EQ(ReplaceBindLine(state, edits, choices, faulty, windows),
-              (Failure{TextId::DiskFull, {}}));
+              (FailureOf({FaultKind::DiskFull, 0})));
     EXPECT_EQ(faulty.Count(testing::Call::Write), 3);
     EXPECT_EQ(game.Read("config.cfg"), content);
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
@@ -318,10 +318,11 @@ TEST_F(ConfigFileTest, WriteProtectedFileIsNeitherRewrittenNorAppended) {
     state.SkipLine = 2;
     ConfigEdits edits;
     EXPECT_EQ(ReplaceBindLine(state, edits, choices, files, windows),
-              (Failure{TextId::AccessDenied, {}}));
+              (FailureOf({FaultKind::AccessDenied, 0})));
     state.Command = "say x";
     state.BoundKey = "F2";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::AccessDenied, {}}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows),
+              (FailureOf({FaultKind::AccessDenied, 0})));
     EXPECT_EQ(game.Read("config.cfg"), content);
     EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
     EXPECT_TRUE(windows.boxes.empty());
@@ -362,9 +363,11 @@ TEST_F(ConfigFileTest, AppendWithEmptyCommandWritesNoLineButStillTheAliasesAndTh
 TEST_F(ConfigFileTest, AppendNeverCreatesConfig) {
     state.BoundKey = "F1";
     state.Command = "say hi";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::FileNotFound, {}}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows),
+              (FailureOf({FaultKind::FileNotFound, 0})));
     choices.Folder = game.Folder() + "/nowhere";
-    EXPECT_EQ(AppendBindLine(state, choices, files, windows), (Failure{TextId::PathNotFound, {}}));
+    EXPECT_EQ(AppendBindLine(state, choices, files, windows),
+              (FailureOf({FaultKind::PathNotFound, 0})));
     EXPECT_TRUE(game.Names().empty());
     EXPECT_TRUE(windows.boxes.empty());
 }

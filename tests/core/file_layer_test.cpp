@@ -1,5 +1,6 @@
-#include "core/file_changes/file_fault.h"
 #include "core/file_changes/file_operations.h"
+#include "core/language/failure_text.h"
+#include "core/system/file_fault.h"
 #include "core/system/file_system.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/game_folder.h"

@@ -1,7 +1,7 @@
 // How the game's console cuts a file into commands and a command into words, and what a
 // command does to the binds: the fast readers against plain byte-by-byte readings of the same
 // rules, on many texts made of the bytes and words that matter.
-#include "core/game_reading/game_commands.h"
+#include "core/game_text/game_commands.h"
 
 #include <gtest/gtest.h>
 #include <random>

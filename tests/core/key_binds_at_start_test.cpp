@@ -2,6 +2,7 @@
 // start files leave them, read from real files in a temporary game folder.
 #include "core/game_reading/key_binds_at_start.h"
 
+#include "core/pass/key_picker_binds.h"
 #include "core/script/buy_command.h"
 #include "core/script/key_table.h"
 #include "tests/core/game_folder.h"

@@ -3,6 +3,7 @@
 #include "core/pass/key_freeing.h"
 
 #include "core/game_reading/key_binds_at_start.h"
+#include "core/language/key_bind_text.h"
 #include "core/script/key_table.h"
 #include "tests/core/fault_injecting_file_system.h"
 #include "tests/core/fixed_choices.h"

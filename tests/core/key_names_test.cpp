@@ -5,6 +5,8 @@
 
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/pass/bind_workflow.h"
+#include "core/pass/key_choice.h"
+#include "core/pass/key_picker_binds.h"
 #include "core/script/key_table.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"

@@ -1,5 +1,7 @@
 #include "core/script/key_table.h"
 
+#include "core/pass/key_choice.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <string>

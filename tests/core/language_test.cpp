@@ -2,10 +2,14 @@
 // keyboard, and the passes in English, which show English and write what German writes.
 #include "core/language/language.h"
 
-#include "core/file_changes/file_fault.h"
 #include "core/game_reading/key_binds_at_start.h"
+#include "core/language/failure_text.h"
 #include "core/pass/bind_workflow.h"
+#include "core/pass/key_choice.h"
+#include "core/pass/key_picker_binds.h"
+#include "core/script/chat_line.h"
 #include "core/script/us_keyboard.h"
+#include "core/system/file_fault.h"
 #include "core/system/file_system.h"
 #include "tests/core/fixed_choices.h"
 #include "tests/core/game_folder.h"

@@ -1,8 +1,10 @@
 #include "core/game_reading/later_binds.h"
 
+#include "core/file_changes/command_removal.h"
+#include "core/file_changes/command_taking_out.h"
 #include "core/file_changes/file_operations.h"
-#include "core/game_reading/game_commands.h"
 #include "core/game_reading/game_start_files.h"
+#include "core/game_text/game_commands.h"
 #include "core/system/file_system.h"
 #include "tests/core/game_folder.h"
 

@@ -2,7 +2,7 @@
 // its place, and nothing waits or runs out of memory. Every pass runs in a bounded child, so a
 // hang or a read without end fails instead of stopping the tests.
 #ifndef _WIN32
-#include "core/file_changes/alias_block.h"
+#include "core/pass/alias_block.h"
 #include "core/pass/bind_workflow.h"
 #include "tests/core/bounded_child.h"
 #include "tests/core/fixed_choices.h"

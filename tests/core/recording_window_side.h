@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/file_changes/operation_result.h"
+#include "core/language/failure_text.h"
 #include "core/language/language.h"
 #include "core/pass/window_side.h"
 

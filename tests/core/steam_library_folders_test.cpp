@@ -1,4 +1,4 @@
-#include "core/game_reading/steam_library_folders.h"
+#include "core/game_text/steam_library_folders.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

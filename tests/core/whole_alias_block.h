@@ -1,7 +1,7 @@
 // The alias block as it stands in a file that holds exactly the nine lines.
 #pragma once
 
-#include "core/file_changes/alias_block.h"
+#include "core/pass/alias_block.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-// The bind lines of the game's config.cfg: reading it, recognising a key's bind, taking a bind
-// out and appending the new bind line.
+// The bind lines of the chosen game folder's config.cfg: reading it, recognising a key's bind,
+// taking a bind out and appending the new bind line.
 #pragma once
 
-#include "core/file_changes/command_removal.h"
+#include "core/file_changes/config_file.h"
 #include "core/file_changes/operation_result.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
@@ -10,10 +10,8 @@
 #include "core/system/file_system.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tastenwerk {
 
@@ -32,17 +30,6 @@ OperationResult LoadConfigLines(ProgramState& state, const UserChoices& choices,
 // that a lone CR joins to the one before it is part of that one's command, also of a comment,
 // unless a ';' outside quotes or nothing but blanks come between.
 bool LoadedLineBeginsCommand(const ProgramState& state, std::size_t index);
-
-// What one pass has changed in config.cfg so far, to find lines at their place afterwards.
-struct ConfigEdits {
-    std::int32_t Taken = 0;   // loaded lines whose bind this pass took out of the file
-    std::string OwnBindLine;  // the bind line this pass wrote last; empty for none
-    // While nobody else has changed the file: the bytes of the load that this pass took out
-    // (ascending), and what it appended last, its break included.
-    std::vector<ByteRange> Cuts;
-    std::string Tail;
-    bool Diverged = false;  // another program changed the file during this pass
-};
 
 // The replacement of the bind on loaded line SkipLine, in one step under the folder's lock:
 // config.cfg is read as it is now, and the bind command that begins that line (found by the

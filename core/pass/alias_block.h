@@ -1,26 +1,21 @@
-// The nine alias lines in autoexec.cfg that the buy commands call, and the stale script.dll.
+// The alias block in autoexec.cfg of the chosen game folder, and the key picker's preparation.
 #pragma once
 
+#include "core/file_changes/alias_lines.h"
 #include "core/file_changes/operation_result.h"
 #include "core/pass/program_state.h"
 #include "core/pass/user_choices.h"
 #include "core/pass/window_side.h"
 #include "core/system/file_system.h"
 
-#include <array>
-#include <string>
-#include <string_view>
-
 namespace tastenwerk {
-
-extern const std::array<std::string_view, 9> AliasBlock;  // AliasBlock[0] is the marker line
 
 // Sets AliasesPresent when autoexec.cfg in the game folder holds the marker line.
 OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
                                  FileSystem& files);
 
 // Makes sure autoexec.cfg in the game folder holds the nine alias lines, adding only what is
-// missing.
+// missing; sets AliasesPresent, whatever happens to the file.
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices, FileSystem& files);
 
 // Tells, changing nothing, whether WriteAliasBlock could do its part now: when it would add

@@ -1,7 +1,7 @@
 // Reads the game's bind commands.
-#include "core/game_reading/game_commands.h"
+#include "core/game_text/game_commands.h"
 
-#include "core/game_reading/ascii_case.h"
+#include "core/game_text/ascii_case.h"
 
 namespace tastenwerk {
 bool SameKeyName(std::string_view name, std::string_view key) {

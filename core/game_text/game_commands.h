@@ -1,7 +1,7 @@
 // How the game's console reads the text of its files: commands and their words.
 #pragma once
 
-#include "core/game_reading/ascii_case.h"
+#include "core/game_text/ascii_case.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,12 +1,11 @@
-// Puts the nine alias lines into autoexec.cfg once, and clears away a stale script.dll.
-#include "core/file_changes/alias_block.h"
+// Puts the nine alias lines into a file once.
+#include "core/file_changes/alias_lines.h"
 
 #include "core/file_changes/file_operations.h"
 #include "core/file_changes/folder_lock.h"
 #include "core/file_changes/line_rule.h"
 #include "core/file_changes/whole_file_read.h"
-#include "core/game_reading/game_commands.h"
-#include "core/language/language.h"
+#include "core/game_text/game_commands.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,10 +27,6 @@ const std::array<std::string_view, 9> AliasBlock = {
 
 namespace {
 
-std::string AutoexecPath(const UserChoices& choices) {
-    return GameFilePath(choices.GameFolder(), "autoexec.cfg");
-}
-
 // The given alias lines, in block order, each ending with CR LF.
 template <typename Pred>
 std::string AliasLinesWhere(Pred wanted) {
@@ -44,11 +39,10 @@ std::string AliasLinesWhere(Pred wanted) {
     return text;
 }
 
-// The lines of autoexec.cfg in the game folder; none when the file does not exist.
-OperationResult LoadAutoexecLines(const UserChoices& choices, FileSystem& files,
-                                  std::vector<std::string>& lines) {
+// The lines of the file at `path`; none when the file does not exist.
+OperationResult LoadLines(FileSystem& files, const std::string& path,
+                          std::vector<std::string>& lines) {
     lines.clear();
-    const std::string path = AutoexecPath(choices);
     if (!files.Exists(path)) return std::nullopt;
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
@@ -60,10 +54,10 @@ OperationResult LoadAutoexecLines(const UserChoices& choices, FileSystem& files,
     });
 }
 
-// What WriteAliasBlock appends to an autoexec.cfg of these lines: the whole block, unless it is
-// known from an earlier bind (maybe in another game folder) or another copy of the program has
-// just written it; then only the alias lines that the file lacks, and nothing for a file that
-// holds them all.
+// What WriteAliasLines appends to a file of these lines: the whole block, unless it is known
+// from an earlier bind (maybe in another game folder) or another copy of the program has just
+// written it; then only the alias lines that the file lacks, and nothing for a file that holds
+// them all.
 std::string AliasLinesToAdd(bool known, const std::vector<std::string>& lines) {
     const bool marked = std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end();
     if (!known && !marked) return AliasLinesWhere([](std::string_view) { return true; });
@@ -72,33 +66,29 @@ std::string AliasLinesToAdd(bool known, const std::vector<std::string>& lines) {
     });
 }
 
-OperationResult Append(const std::string& path, std::string_view text, OpenMode mode,
-                       FileSystem& files) {
+OperationResult Append(FileSystem& files, const std::string& path, std::string_view text,
+                       OpenMode mode) {
     if (FileStatus fault = AppendToFile(files, path, text, mode)) return FailureOf(*fault);
     return std::nullopt;
 }
 
 }  // namespace
 
-OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
-                                 FileSystem& files) {
+OperationResult FindAliasMarker(FileSystem& files, const std::string& path, bool& marked) {
     std::vector<std::string> lines;
-    if (OperationResult failure = LoadAutoexecLines(choices, files, lines)) return failure;
-    if (std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end())
-        state.AliasesPresent = true;
+    if (OperationResult failure = LoadLines(files, path, lines)) return failure;
+    marked = std::find(lines.begin(), lines.end(), AliasBlock[0]) != lines.end();
     return std::nullopt;
 }
 
-OperationResult CheckAliasBlockCanBeWritten(const ProgramState& state, const UserChoices& choices,
-                                            FileSystem& files) {
-    const std::string path = AutoexecPath(choices);
+OperationResult CheckAliasLinesCanBeWritten(FileSystem& files, const std::string& path,
+                                            bool known) {
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
             if (files.Exists(path)) {
                 std::string content;
                 if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-                if (AliasLinesToAdd(state.AliasesPresent, SplitLines(content)).empty())
-                    return std::nullopt;
+                if (AliasLinesToAdd(known, SplitLines(content)).empty()) return std::nullopt;
                 if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
             }
             if (FileStatus fault = CheckCanChange(files, path, true)) return FailureOf(*fault);
@@ -107,17 +97,12 @@ OperationResult CheckAliasBlockCanBeWritten(const ProgramState& state, const Use
     });
 }
 
-OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
-                                FileSystem& files) {
-    const std::string path = AutoexecPath(choices);
-    // Set first: the block is attempted once per run, whatever happens to the file.
-    const bool known = state.AliasesPresent;
-    state.AliasesPresent = true;
+OperationResult WriteAliasLines(FileSystem& files, const std::string& path, bool known) {
     return WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
             if (!files.Exists(path)) {
                 OperationResult failure =
-                    Append(path, AliasLinesToAdd(false, {}), OpenMode::AppendOrCreate, files);
+                    Append(files, path, AliasLinesToAdd(false, {}), OpenMode::AppendOrCreate);
                 // A file made here that did not get its lines goes again, so that a failed pass
                 // leaves no new file behind; the failure reported is the append's.
                 if (failure && files.Exists(path)) static_cast<void>(files.Remove(path));
@@ -129,24 +114,9 @@ OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
             if (missing.empty()) return std::nullopt;
             // Text appended after a NUL or to UTF-16 text would never reach the game.
             if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
-            return Append(path, missing, OpenMode::Append, files);
+            return Append(files, path, missing, OpenMode::Append);
         });
     });
-}
-
-void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows,
-                      FileSystem& files) {
-    // An old helper file that must not stay next to the game's configuration; a failed deletion
-    // is no reason to keep the user from picking a key.
-    const std::string dll = GameFilePath(choices.GameFolder(), "script.dll");
-    if (files.Exists(dll)) static_cast<void>(files.Remove(dll));
-    if (OperationResult failure = DetectAliasBlock(state, choices, files))
-        windows.ShowFailure(WithClosingPeriod(FailureText(*failure, choices.WindowLanguage())));
-}
-
-void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows) {
-    SystemFileSystem files;
-    PrepareKeyPicker(state, choices, windows, files);
 }
 
 }  // namespace tastenwerk

@@ -1,7 +1,7 @@
 // Reads Steam's key-value text: quoted or bare tokens, nested blocks in braces, // comments.
-#include "core/game_reading/steam_library_folders.h"
+#include "core/game_text/steam_library_folders.h"
 
-#include "core/game_reading/ascii_case.h"
+#include "core/game_text/ascii_case.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,5 @@
-// Why a file operation failed, and the text the user is shown for it.
+// Why a call of the file system failed.
 #pragma once
-
-#include <string>
 
 namespace tastenwerk {
 
@@ -21,15 +19,5 @@ struct FileFault {
     int Code = 0;  // the system's own code; shown only for Other and AlreadyExists
     bool operator==(const FileFault&) const = default;
 };
-
-struct Language;
-
-// The fault's text in `language` ("Datei nicht gefunden", ..., "E/A-Fehler 28" in German);
-// without the closing period.
-std::string FaultText(const FileFault& fault, const Language& language);
-std::string FaultText(const FileFault& fault);  // in German
-
-// The error box's text: a period is added when the last character sorts after the period.
-std::string WithClosingPeriod(std::string text);
 
 }  // namespace tastenwerk

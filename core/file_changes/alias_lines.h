@@ -1,0 +1,29 @@
+// The nine alias lines in autoexec.cfg that the buy commands call: finding them, checking that
+// they can be written, and writing what is missing.
+#pragma once
+
+#include "core/file_changes/operation_result.h"
+#include "core/system/file_system.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tastenwerk {
+
+extern const std::array<std::string_view, 9> AliasBlock;  // AliasBlock[0] is the marker line
+
+// Sets `marked` when the file at `path` holds the marker line; a missing file holds none.
+OperationResult FindAliasMarker(FileSystem& files, const std::string& path, bool& marked);
+
+// Tells, changing nothing, whether WriteAliasLines could do its part now: when it would add
+// lines, the file at `path` can be changed (or made) and the game reads it to its end. The
+// failure is the one that the writing would meet. `known`: the block is known to be there.
+OperationResult CheckAliasLinesCanBeWritten(FileSystem& files, const std::string& path, bool known);
+
+// Makes sure the file at `path` holds the nine alias lines, adding only what is missing: the
+// whole block, unless it is `known` or marked in the file, then the alias lines that the file
+// lacks. A file made here that did not get its lines is removed again.
+OperationResult WriteAliasLines(FileSystem& files, const std::string& path, bool known);
+
+}  // namespace tastenwerk

@@ -1,0 +1,60 @@
+# Fails when a file of the core includes a room above its own, or a window file reaches past the
+# pass into the rooms that change or read the game's files. The rooms, bottom to top; each may
+# include its own room and those before it.
+#
+#   cmake -DSOURCE_DIR=<folder holding core/ and ui/> -P include_order.cmake
+cmake_minimum_required(VERSION 3.25)
+set(rooms system game_text file_changes game_reading script language pass)
+# What the windows may not include: they reach the game's files through the pass.
+set(closed_to_windows file_changes game_reading)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(wrong)
+set(checked 0)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp
+     ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp)
+foreach(source IN LISTS sources)
+  if(source MATCHES "^core/([^/]+)/")
+    set(room ${CMAKE_MATCH_1})
+    list(FIND rooms ${room} rank)
+    if(rank LESS 0)
+      list(APPEND wrong "${source}: the folder core/${room}/ is no room of the core")
+      continue()
+    endif()
+  elseif(source MATCHES "^ui/")
+    set(room ui)
+  else()
+    continue()  # a file of core/ itself, such as its CMakeLists.txt
+  endif()
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "\"core/([^/\"]+)/")
+      list(APPEND wrong "${source}: ${line}: includes no room of the core")
+      continue()
+    endif()
+    set(included ${CMAKE_MATCH_1})
+    list(FIND rooms ${included} included_rank)
+    if(included_rank LESS 0)
+      list(APPEND wrong "${source}: ${line}: core/${included}/ is no room of the core")
+    elseif(room STREQUAL "ui")
+      if(included IN_LIST closed_to_windows)
+        list(APPEND wrong "${source}: ${line}: the windows reach core/${included}/ only through core/pass/")
+      endif()
+    elseif(included_rank GREATER rank)
+      list(APPEND wrong "${source}: ${line}: core/${room}/ includes core/${included}/, a room above it")
+    endif()
+  endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no file of core/ or ui/ found below ${SOURCE_DIR}")
+endif()
+if(wrong)
+  list(JOIN wrong "\n" text)
+  message(FATAL_ERROR "Includes against the order of the rooms (${rooms}):\n${text}")
+endif()
+message(STATUS "${checked} files include only rooms below their own")
