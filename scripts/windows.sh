@@ -56,5 +56,10 @@ mkdir -p dist
 rm -f dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe
 (cd "$build" && cpack -G ZIP -B "$build/packages" && cpack -G NSIS -B "$build/packages")
 cp "$build/packages/tastenwerk-windows-x64.zip" dist/
+# The zip unpacks into a folder of its own, Tastenwerk\, with the program in it.
+if ! unzip -Z1 dist/tastenwerk-windows-x64.zip | grep -qx 'Tastenwerk/tastenwerk\.exe'; then
+    echo "dist/tastenwerk-windows-x64.zip does not hold Tastenwerk/tastenwerk.exe" >&2
+    exit 1
+fi
 cp "$build/packages/tastenwerk-windows-x64.exe" dist/tastenwerk-windows-x64-setup.exe
 echo "Windows build: $(ls dist/tastenwerk-windows-x64.zip dist/tastenwerk-windows-x64-setup.exe)"

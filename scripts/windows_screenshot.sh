@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the main window of the Windows build as wine shows it, on a virtual display:
-# unpacks dist/tastenwerk-windows-x64.zip (scripts/windows.sh makes it) and runs tastenwerk.exe
-# on a wine desktop of 1024 x 768, then cuts the window out of the desktop.
+# unpacks dist/tastenwerk-windows-x64.zip (scripts/windows.sh makes it) and runs the
+# Tastenwerk\tastenwerk.exe it holds on a wine desktop of 1024 x 768, then cuts the window out
+# of the desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +16,7 @@ unzip -q dist/tastenwerk-windows-x64.zip -d "$unpacked"
 export WINEPREFIX=$root/build-windows/wine
 export TASTENWERK_WINE_DISPLAY=1
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    "$1"/scripts/wine_run.sh explorer /desktop=Tastenwerk,1024x768 "$2"/tastenwerk.exe &
+    "$1"/scripts/wine_run.sh explorer /desktop=Tastenwerk,1024x768 "$2"/Tastenwerk/tastenwerk.exe &
     # The window is drawn once wine has started the desktop and the program.
     sleep 15
     xwd -root -silent | /usr/bin/convert xwd:- -trim +repage "$3"
