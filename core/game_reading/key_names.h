@@ -1,10 +1,11 @@
-// Which name a key has in the game installed in a Half-Life folder. The key table holds the names
-// of the games from before the 2013 update. Today's game, the builds that ship SDL2, takes every
-// key by its place on the keyboard and names it as a US keyboard names that place: letters,
-// digits of the keypad, named keys and the mouse keys keep their names, seven keys of the German
-// keyboard get others, so that their table names would bind another key or none.
+// Which kind of game a Half-Life folder holds, and so which name a key has in it. The key table
+// holds the names of the games from before the 2013 update. Today's game, the builds that ship
+// SDL2, takes every key by its place on the keyboard and names it as a US keyboard names that
+// place: letters, digits of the keypad, named keys and the mouse keys keep their names, seven keys
+// of the German keyboard get others, so that their table names would bind another key or none.
 #pragma once
 
+#include "core/game_text/game_kind.h"
 #include "core/system/file_system.h"
 
 #include <string>
@@ -16,10 +17,12 @@ enum class KeyNaming {
     ByPlace,  // the names by place, for today's game
 };
 
-// The naming of the game in `halfLifeFolder` (as typed): ByPlace when the folder holds SDL2
-// beside the game's program, SDL2.dll or libSDL2-2.0.so.0 (on Windows in any letter case, as the
-// system finds files), else Table. Asks only whether the files exist: never fails, never asks
-// the user.
+// The kind of the game in `halfLifeFolder` (as typed): Today when the folder holds SDL2 beside
+// the game's program, SDL2.dll or libSDL2-2.0.so.0 (on Windows in any letter case, as the system
+// finds files), else Older. Asks only whether the files exist: never fails, never asks the user.
+GameKind ReadGameKind(FileSystem& files, const std::string& halfLifeFolder);
+
+// The naming of the game in `halfLifeFolder`: ByPlace for today's game, else Table.
 KeyNaming ReadKeyNaming(FileSystem& files, const std::string& halfLifeFolder);
 
 }  // namespace tastenwerk
