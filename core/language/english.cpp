@@ -29,6 +29,10 @@ extern constinit const Language kEnglish = {
          "Half-Life is running from this folder. Quit the game first: it writes config.cfg anew "
          "when it quits, and the new bind would be lost."},
         {TextId::Thanks, "My pleasure!"},
+        {TextId::NotAnItem,
+         "\u201c%1\u201d is no item. Choose it from the list or delete the text."},
+        {TextId::NoItemChosen, "Choose at least one item for the buy script first."},
+        {TextId::SlotAtStart, "choose item"},
         {TextId::FreeKeyQuestion, "Shall the key %1 be freed? It %2."},
         {TextId::GameRunsWhileFreeing,
          "Half-Life is running from this folder. Quit the game first: it writes config.cfg anew "

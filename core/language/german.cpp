@@ -25,6 +25,12 @@ constexpr TextTable kTexts = MakeTextTable({
      "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
      "config.cfg beim Beenden neu, und der neue Bind ginge dabei verloren."},
     {TextId::Thanks, "War mir ein Vergn\u00fcgen!"},
+    {TextId::NotAnItem,
+     "\u201e%1\u201c ist kein Gegenstand. W\u00e4hle ihn aus der Liste oder l\u00f6sche den "
+     "Text."},
+    {TextId::NoItemChosen,
+     "W\u00e4hle zuerst wenigstens einen Gegenstand f\u00fcr das Kaufscript."},
+    {TextId::SlotAtStart, "w\u00e4hle Gegenstand"},
     {TextId::FreeKeyQuestion, "Soll die Taste %1 frei werden? Sie %2."},
     {TextId::GameRunsWhileFreeing,
      "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "

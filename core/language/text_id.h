@@ -21,6 +21,11 @@ enum class TextId {
     ItemsFromVersion16,
     GameRuns,
     Thanks,
+    // A slot's text that is no item (%1 the text), a buy script without items, and the text a
+    // slot holds at the start, which like "-" means an empty slot.
+    NotAnItem,
+    NoItemChosen,
+    SlotAtStart,
     // Freeing a key: the question (%1 the key's display label, %2 what it does, as its tool
     // tip says), the refusal while the game runs, and the news (%1 the display label).
     FreeKeyQuestion,

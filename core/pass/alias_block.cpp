@@ -15,6 +15,8 @@ std::string AutoexecPath(const UserChoices& choices) {
 
 }  // namespace
 
+bool NeedsAliasBlock(const UserChoices& choices) { return choices.BindMode() == 0; }
+
 OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
                                  FileSystem& files) {
     bool marked = false;

@@ -10,6 +10,10 @@
 
 namespace tastenwerk {
 
+// Does a bind of this pass call the aliases: a buy script does, a chat line does not, so a chat
+// pass neither writes nor needs autoexec.cfg.
+bool NeedsAliasBlock(const UserChoices& choices);
+
 // Sets AliasesPresent when autoexec.cfg in the game folder holds the marker line.
 OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices,
                                  FileSystem& files);

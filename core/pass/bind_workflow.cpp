@@ -67,6 +67,13 @@ public:
         // The game writes config.cfg anew when it ends, from what it holds: a bind written while
         // it runs from this folder would be lost, so nothing is read or written until it has
         // ended.
+        // A buy script of a text that is no item, or of no item at all, would buy nothing of
+        // what the user meant: refused before anything is asked or written.
+        if (!chatLine_) {
+            if (const std::optional<std::string> text = SlotTextThatIsNoItem(choices_))
+                return Refuse(FillIn(language_.Text(TextId::NotAnItem), *text));
+            if (!ChoosesAnyItem(choices_)) return Refuse(TextId::NoItemChosen);
+        }
         if (GameRunsFromFolder(Folder())) return Refuse(TextId::GameRuns);
         // Read once, so that every buy command of the pass buys the same way; a chat line does
         // not depend on it.
@@ -104,8 +111,10 @@ public:
 private:
     enum class Ending { Refused, Over };
 
-    OperationResult Refuse(TextId why) {
-        windows_.ShowInformation(std::string(language_.Text(why)));
+    OperationResult Refuse(TextId why) { return Refuse(std::string(language_.Text(why))); }
+
+    OperationResult Refuse(const std::string& why) {
+        windows_.ShowInformation(why);
         ending_ = Ending::Refused;
         return std::nullopt;
     }
@@ -161,8 +170,10 @@ private:
     OperationResult CheckLaterBindStep(const StartFile& later, const StartFile* target) {
         if (!GameReadsToEnd(later.Content)) return NotReadableToEnd(later.Path);
         if (FileStatus fault = CheckCanChange(files_, later.Path, false)) return FailureOf(*fault);
-        if (OperationResult failure = CheckAliasBlockCanBeWritten(state_, choices_, files_))
-            return failure;
+        if (NeedsAliasBlock(choices_)) {
+            if (OperationResult failure = CheckAliasBlockCanBeWritten(state_, choices_, files_))
+                return failure;
+        }
         if (target != nullptr && !GameReadsToEnd(target->Content))
             return NotReadableToEnd(target->Path);
         const std::string path =

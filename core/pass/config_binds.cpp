@@ -64,7 +64,9 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
     // The aliases first, once config.cfg has shown that it can be changed: should the bind line
     // fail after them all the same, they do no harm alone.
     if (OperationResult failure = CheckConfigCanChange(files, path)) return failure;
-    if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
+    if (NeedsAliasBlock(choices)) {
+        if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
+    }
     if (OperationResult failure =
             ReplaceConfigBind(files, path, state.ConfigLines, state.ConfigLineCount, state.SkipLine,
                               PassBindLine(state), edits))
@@ -89,7 +91,9 @@ OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices
     if (name != "config.cfg") {
         if (OperationResult failure = CheckGameReadsFileToEnd(files, path)) return failure;
     }
-    if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
+    if (NeedsAliasBlock(choices)) {
+        if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
+    }
     if (OperationResult failure = AppendLineToFile(files, path, PassBindLine(state)))
         return failure;
     Thank(choices, windows);

@@ -42,10 +42,10 @@ bool LoadedLineBeginsCommand(const ProgramState& state, std::size_t index);
 OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const UserChoices& choices,
                                 FileSystem& files, WindowSide& windows);
 
-// Makes sure the alias block is in autoexec.cfg, then appends the bind line for BoundKey and
-// Command (when Command is not empty) to the existing config.cfg under the folder's lock, then
-// thanks the user. The aliases go first, so that a failure in between leaves no bind that
-// calls aliases which are not there.
+// For a buy script makes sure the alias block is in autoexec.cfg, then appends the bind line for
+// BoundKey and Command (when Command is not empty) to the existing config.cfg under the folder's
+// lock, then thanks the user. The aliases go first, so that a failure in between leaves no bind
+// that calls aliases which are not there.
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows);
 

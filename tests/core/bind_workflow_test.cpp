@@ -174,7 +174,8 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         EXPECT_EQ(seen.returnedToMainWindow, 0);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
-    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    // A chat line calls no alias: autoexec.cfg is neither written nor needed.
+    EXPECT_FALSE(game.Has("autoexec.cfg"));
 }
 
 // The game runs autoexec.cfg and the files it runs before config.cfg, and the files that
@@ -784,6 +785,92 @@ TEST_F(BindWorkflowTest, NoBindIsWrittenWhenItsAliasesCannotBe) {
     }
 }
 
+// A chat line calls no alias: a write-protected autoexec.cfg neither blocks it nor is touched.
+TEST_F(BindWorkflowTest, AChatLineNeedsNoAutoexec) {
+    game.Write("config.cfg", CrLfLines({"bind \"F1\" \"alt\""}));
+    game.Write("autoexec.cfg", "echo x\r\n");
+    std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms(0444));
+    ChooseKey("Button2");
+    choices.Mode = 1;
+    windows.answers = {true};
+    Enter();
+    EXPECT_EQ(windows.boxes.size(), 2u);
+    EXPECT_EQ(windows.boxes.back().kind, Box::Information);
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"bind \"F1\" \"say Hallo Leute\""}));
+    EXPECT_EQ(game.Read("autoexec.cfg"), "echo x\r\n");
+    std::filesystem::permissions(game.File("autoexec.cfg"), std::filesystem::perms(0644));
+}
+
+struct EnglishSlots : testing::FixedChoices {
+    const Language& WindowLanguage() const override { return English(); }
+};
+
+// A buy script of slots that hold no item, or a text that is no item, would buy nothing of what
+// the user meant: refused, naming the text, before a question or a file; the initial text and "-"
+// stand for an empty slot.
+TEST_F(BindWorkflowTest, SlotsThatHoldNoItemAreRefused) {
+    struct Case {
+        const char* name;
+        bool english;
+        std::vector<std::string> slots;  // the first ones; the rest keep the initial text
+        std::string refusal;             // empty: bound
+    };
+    const std::string none =
+        "W\u00e4hle zuerst wenigstens einen Gegenstand f\u00fcr das Kaufscript.";
+    const auto noItem = [](const std::string& text) {
+        return "\u201e" + text +
+               "\u201c ist kein Gegenstand. W\u00e4hle ihn aus der Liste oder "
+               "l\u00f6sche den Text.";
+    };
+    const Case cases[] = {
+        {"all at the start", false, {"w\u00e4hle Gegenstand"}, none},
+        {"emptied", false, {"-", "-", "-", "-", "-", "-", "-"}, none},
+        {"a typed digit", false, {"43 M4A1", "3"}, noItem("3")},
+        {"lower case", false, {"43 m4a1"}, noItem("43 m4a1")},
+        {"trailing blank", false, {"-", "43 M4A1 ", "11 USP"}, noItem("43 M4A1 ")},
+        {"blanks", false, {" "}, noItem(" ")},
+        {"empty slots around an item", false, {"-", "43 M4A1", "w\u00e4hle Gegenstand"}, ""},
+        {"English, German label",
+         true,
+         {"41 AK"},
+         "\u201c41 AK\u201d is no item. Choose it from "
+         "the list or delete the text."},
+        {"English, nothing",
+         true,
+         {"choose item", "-"},
+         "Choose at least one item for the buy script first."},
+        {"English, an item", true, {"choose item", "41 AK-47"}, ""},
+    };
+    ChooseKey("Button2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnglishSlots english;
+        testing::FixedChoices german;
+        testing::FixedChoices& chosen = c.english ? english : german;
+        chosen.Folder = game.Folder();
+        chosen.Label = choices.Label;
+        if (c.english) chosen.Slots.fill("choose item");
+        std::copy(c.slots.begin(), c.slots.end(), chosen.Slots.begin());
+        // A bind of the key that would be asked about: a refusal asks nothing.
+        game.Write("config.cfg", CrLfLines({"bind \"F1\" \"alt\""}));
+        std::filesystem::remove(game.File("autoexec.cfg"));
+        testing::RecordingWindowSide seen;
+        if (c.refusal.empty()) seen.answers = {true};
+        ProgramState fresh = state;
+        EnterScript(fresh, chosen, seen, files);
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(game.Read("config.cfg").starts_with("bind \"F1\" \"buy;"));
+            EXPECT_TRUE(game.Has("autoexec.cfg"));
+            continue;
+        }
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{{Box::Information, c.refusal}}));
+        EXPECT_EQ(seen.returnedToMainWindow, 0);
+        EXPECT_EQ(seen.silencerCleared, 1);
+        EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"bind \"F1\" \"alt\""}));
+        EXPECT_FALSE(game.Has("autoexec.cfg"));
+    }
+}
+
 std::string Utf16(std::string_view text) {
     std::string wide = "\xff\xfe";
     for (char c : text) {
@@ -880,11 +967,17 @@ TEST_F(BindWorkflowTest, ItemsOfVersion16AreRefusedInAnOlderFolder) {
         EXPECT_FALSE(game.Has("autoexec.cfg"));
     }
 
-    // Typed otherwise, the text is no item of the list and buys nothing, as any other such text.
+    // Typed otherwise, the text is no item of the list: refused, naming it, as any other such
+    // text.
     choices.Slots[3] = "41 galil (ab 1.6)";
     game.Write("config.cfg", "");
-    Enter();
-    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({kRoadLine}));
+    testing::RecordingWindowSide typed;
+    EnterScript(state, choices, typed, files);
+    EXPECT_EQ(typed.boxes, (std::vector<Box>{{Box::Information,
+                                              "\u201e41 galil (ab 1.6)\u201c ist kein Gegenstand. "
+                                              "W\u00e4hle ihn aus der Liste oder l\u00f6sche den "
+                                              "Text."}}));
+    EXPECT_EQ(game.Read("config.cfg"), "");
 
     choices.Slots[3] = "88 Schild (ab 1.6)";
     choices.Mode = 1;

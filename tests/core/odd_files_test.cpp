@@ -87,6 +87,7 @@ TEST_F(OddFilesTest, PipesAndDevicesCountAsFilesThatCannotBeOpened) {
          true},
         {"autoexec.cfg a FIFO, pass", "autoexec.cfg", fifo, false},
     };
+    choices.Slots[0] = "43 M4A1";  // a buy script, which needs the aliases; an empty one is refused
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(game.File("config.cfg"));
@@ -117,6 +118,7 @@ TEST_F(OddFilesTest, ALiblistThatIsAPipeDoesNotHoldUpThePass) {
 TEST_F(OddFilesTest, AFileTooLargeToHoldIsRefusedAndNothingIsWritten) {
     game.Write("config.cfg", "");
     ASSERT_EQ(truncate(game.File("config.cfg").c_str(), 2ll << 30), 0);
+    choices.Slots[0] = "43 M4A1";
     EXPECT_EQ(Pass(), "Error(\"Datei " + game.File("config.cfg").string() +
                           " ist zu gro\u00df und kann nicht gelesen werden.\")\n");
     EXPECT_EQ(std::filesystem::file_size(game.File("config.cfg")), 2ull << 30);

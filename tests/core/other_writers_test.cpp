@@ -82,7 +82,7 @@ TEST(OtherWriters, TwoInterleavedPassesKeepBothBinds) {
               CrLfLines({"name \"x\"", "bind \"F2\" \"say zwei\"", "bind \"F1\" \"say eins\""}));
     EXPECT_EQ(first.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
     EXPECT_EQ(second.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
-    EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    EXPECT_FALSE(game.Has("autoexec.cfg"));  // a chat line calls no alias
 }
 
 // Two copies replacing at the same moment, again and again: the folder lock lets one read and
@@ -104,7 +104,7 @@ TEST(OtherWriters, TwoPassesAtOnceNeverLoseEachOthersBind) {
         EXPECT_EQ(config.find("alt"), std::string::npos) << config;
         EXPECT_EQ(first.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
         EXPECT_EQ(second.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
-        EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+        EXPECT_FALSE(game.Has("autoexec.cfg"));  // a chat line calls no alias
     }
 }
 

@@ -158,6 +158,8 @@ private slots:
         QTemporaryDir other;
         QVERIFY(QDir(other.path()).mkdir(QStringLiteral("cstrike")));
         TypeInto(Form1->Edit2, QDir::toNativeSeparators(other.path()));
+        // A buy script of no item is refused.
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QTest::mouseClick(Key(2), Qt::LeftButton);
         {
@@ -222,7 +224,8 @@ private slots:
         QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig +
                                                            "bind \"F3\" \"say_team Gr\xfc\xdf"
                                                            "e an alle\"\r\n");
-        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
+        // A chat line calls no alias.
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), QByteArray());
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->CheckBox2->isChecked());
@@ -261,13 +264,16 @@ private slots:
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Fehler"));
         QCOMPARE(boxes.forcedClosures, 0);
         QCOMPARE(program_->ReadGameFile("config.cfg"), config);
-        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), answer == 2 ? kAliasBlock : QByteArray());
+        // A chat line calls no alias.
+        QVERIFY(!QFile::exists(program_->GameFile("autoexec.cfg")));
         QVERIFY(Form2->isVisible());
     }
 
     void replaceAnsweredNein_inBuyMode_stillReturnsToTheMainWindow() {
         program_->WriteGameFile("config.cfg", kConfig);
         TypeInto(Form1->Edit2, program_->GameFolder());
+        // A buy script of no item is refused.
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QTest::mouseClick(Key(3), Qt::LeftButton);
         ModalScript boxes({ModalScript::Click(QStringLiteral("&Nein"))});

@@ -148,6 +148,8 @@ private slots:
     void boxes_inEnglish() {
         program_->WriteGameFile("config.cfg", "bind \"F1\" \"say old\"\r\n");
         TypeInto(Form1->Edit2, program_->GameFolder());
+        // A buy script of no item is refused.
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("41 AK-47"));
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);
         QTest::mouseClick(Key(2), Qt::LeftButton);
         {
