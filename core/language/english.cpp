@@ -55,6 +55,13 @@ extern constinit const Language kEnglish = {
         {TextId::SaysToTeam, "says to the team: %1"},
         {TextId::Runs, "runs: %1"},
         {TextId::FromFile, " (from %1)"},
+        {TextId::NowNotBound, "%1 is not bound now"},
+        {TextId::NowBuysNothing, "%1 now buys nothing"},
+        {TextId::NowBuys, "%1 now buys: %2"},
+        {TextId::NowSays, "%1 now says: %2"},
+        {TextId::NowSaysToTeam, "%1 now says to the team: %2"},
+        {TextId::NowRuns, "%1 now runs: %2"},
+        {TextId::InFile, " (in %1)"},
     }),
     {
         "11 USP .45",

@@ -53,6 +53,13 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::SaysToTeam, "sagt dem Team: %1"},
     {TextId::Runs, "f\u00fchrt aus: %1"},
     {TextId::FromFile, " (aus %1)"},
+    {TextId::NowNotBound, "%1 ist jetzt nicht belegt"},
+    {TextId::NowBuysNothing, "%1 kauft jetzt nichts"},
+    {TextId::NowBuys, "%1 kauft jetzt: %2"},
+    {TextId::NowSays, "%1 sagt jetzt: %2"},
+    {TextId::NowSaysToTeam, "%1 sagt jetzt dem Team: %2"},
+    {TextId::NowRuns, "%1 f\u00fchrt jetzt aus: %2"},
+    {TextId::InFile, " (in %1)"},
 });
 
 // The slots' items are named as the item catalogue's rows are.

@@ -23,19 +23,30 @@ std::string ItemName(const Language& language, std::size_t row) {
     return std::string(label);
 }
 
-// "kauft ..." for a buy command as the program writes it, for either game version, with the
-// items' names in the language; a row of several items counts as its items.
-std::optional<std::string> DescribeBuyCommand(std::string_view command, const Language& language) {
-    const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems);
-    if (!list) return std::nullopt;
-    if (list->Items.empty()) return std::string(language.Text(TextId::BuysNothing));
-    std::string items;
-    for (std::size_t i = 0; i < list->Items.size(); ++i) {
-        if (i != 0) items += ", ";
-        items +=
-            ItemName(language, static_cast<std::size_t>(list->Items[i] - ItemCatalogue.data()));
+// What a bound command does, as the words of a text take it: the kind, and the items' names in
+// the language, the said text or the command itself.
+struct BindWords {
+    enum Kind { BuysNothing, Buys, Says, SaysToTeam, Runs } Kind;
+    std::string Detail;
+};
+
+// A buy command as the program writes it, for either game version, with the items' names in the
+// language (a row of several items counts as its items); a say or say_team line; any other
+// command.
+BindWords WordsOfCommand(std::string_view command, const Language& language) {
+    if (const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems)) {
+        if (list->Items.empty()) return {BindWords::BuysNothing, {}};
+        std::string items;
+        for (std::size_t i = 0; i < list->Items.size(); ++i) {
+            if (i != 0) items += ", ";
+            items +=
+                ItemName(language, static_cast<std::size_t>(list->Items[i] - ItemCatalogue.data()));
+        }
+        return {BindWords::Buys, std::move(items)};
     }
-    return FillIn(language.Text(TextId::Buys), items);
+    if (std::optional<ChatLine> chat = ReadChatCommand(command))
+        return {chat->TeamOnly ? BindWords::SaysToTeam : BindWords::Says, std::move(chat->Text)};
+    return {BindWords::Runs, Windows1252ToUtf8(command)};
 }
 
 }  // namespace
@@ -44,15 +55,23 @@ std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind
 
 std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language) {
     if (!BoundAtStart(bind)) return std::string(language.Text(TextId::NotBound));
-    std::string text;
-    if (std::optional<std::string> buys = DescribeBuyCommand(bind.Command, language))
-        text = std::move(*buys);
-    else if (std::optional<ChatLine> chat = ReadChatCommand(bind.Command))
-        text =
-            FillIn(language.Text(chat->TeamOnly ? TextId::SaysToTeam : TextId::Says), chat->Text);
-    else
-        text = FillIn(language.Text(TextId::Runs), Windows1252ToUtf8(bind.Command));
+    static constexpr TextId kTexts[] = {TextId::BuysNothing, TextId::Buys, TextId::Says,
+                                        TextId::SaysToTeam, TextId::Runs};
+    const BindWords words = WordsOfCommand(bind.Command, language);
+    std::string text = FillIn(language.Text(kTexts[words.Kind]), words.Detail);
     if (bind.File != "config.cfg") text += FillIn(language.Text(TextId::FromFile), bind.File);
+    return text;
+}
+
+std::string DescribeKeyBindNow(std::string_view keyLabel, const KeyBindAtStart& bind,
+                               const Language& language, BindFilePlace place) {
+    if (!BoundAtStart(bind)) return FillIn(language.Text(TextId::NowNotBound), keyLabel);
+    static constexpr TextId kTexts[] = {TextId::NowBuysNothing, TextId::NowBuys, TextId::NowSays,
+                                        TextId::NowSaysToTeam, TextId::NowRuns};
+    const BindWords words = WordsOfCommand(bind.Command, language);
+    std::string text = FillIn(language.Text(kTexts[words.Kind]), {keyLabel, words.Detail});
+    text += FillIn(language.Text(place == BindFilePlace::From ? TextId::FromFile : TextId::InFile),
+                   bind.File);
     return text;
 }
 

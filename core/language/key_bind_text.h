@@ -4,6 +4,7 @@
 #include "core/game_reading/key_binds_at_start.h"
 
 #include <string>
+#include <string_view>
 
 namespace tastenwerk {
 
@@ -15,5 +16,15 @@ struct Language;
 // config.cfg.
 std::string DescribeKeyBind(const KeyBindAtStart& bind);
 std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language);
+
+// Where the file of a bind stands in the line of DescribeKeyBindNow: the file a bind comes from
+// (" (aus NAME)", for a question) or the one it was just written in (" (in NAME)", the thanks).
+enum class BindFilePlace { From, In };
+
+// What a key, by its display label, does now, as the second line of a box, in the words of its
+// tool tip: "F1 führt jetzt aus: autobuy (aus config.cfg)", "F4 kauft jetzt: AK, Panzerung + Helm
+// (in config.cfg)", "F2 ist jetzt nicht belegt"; the file is named for every bind.
+std::string DescribeKeyBindNow(std::string_view keyLabel, const KeyBindAtStart& bind,
+                               const Language& language, BindFilePlace place);
 
 }  // namespace tastenwerk

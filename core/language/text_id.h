@@ -51,6 +51,16 @@ enum class TextId {
     SaysToTeam,
     Runs,
     FromFile,
+    // What a key does now, as the second line of a question or of the thanks; %1 the key's
+    // display label, %2 the items, the said text or the command; then the file it comes from, or
+    // the one it was written in.
+    NowNotBound,
+    NowBuysNothing,
+    NowBuys,
+    NowSays,
+    NowSaysToTeam,
+    NowRuns,
+    InFile,
     kCount,
 };
 

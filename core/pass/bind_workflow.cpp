@@ -4,9 +4,12 @@
 #include "core/file_changes/command_taking_out.h"
 #include "core/file_changes/file_operations.h"
 #include "core/game_reading/game_version.h"
+#include "core/game_reading/key_binds_at_start.h"
 #include "core/game_reading/key_names.h"
 #include "core/game_reading/later_binds.h"
+#include "core/game_text/game_commands.h"
 #include "core/language/failure_text.h"
+#include "core/language/key_bind_text.h"
 #include "core/language/language.h"
 #include "core/pass/alias_block.h"
 #include "core/pass/buy_script.h"
@@ -156,6 +159,27 @@ private:
         return true;
     }
 
+    // The replace question about the bind or unbind `command` of file `name`, with what it makes
+    // the key do and from which file as its second line.
+    std::string ReplaceQuestion(std::string_view command, const std::string& name) const {
+        const BindCommand bind = ReadBindCommand(command);
+        KeyBindAtStart asked{bind.Action == BindAction::Bind, {}, name};
+        if (asked.Bound) asked.Command = BoundCommandText(bind);
+        return std::string(language_.Text(TextId::ReplaceQuestion)) + '\n' +
+               DescribeKeyBindNow(choices_.KeyLabel(), asked, language_, BindFilePlace::From);
+    }
+
+    // The same about the bind that begins loaded line `index` of config.cfg.
+    std::string ReplaceQuestion(std::size_t index) const {
+        std::string_view first;
+        ForEachGameCommand(state_.ConfigLines[index], 0,
+                           [&first](const GameCommand&, std::string_view command) {
+                               first = command;
+                               return false;
+                           });
+        return ReplaceQuestion(first, "config.cfg");
+    }
+
     // The question about the file whose unbindall clears the new bind, which names that file
     // twice: may the bind go at its end?
     bool AskToBindAfterUnbindAll(const StartFile& clearing) {
@@ -200,7 +224,9 @@ private:
             const std::optional<GameCommand> bind =
                 BindOfKey(file.Content, state_.BoundKey, each.Ordinal - count->second);
             if (!bind) continue;  // changed meanwhile by another program
-            if (!windows_.AskReplace(std::string(language_.Text(TextId::ReplaceQuestion)))) {
+            const std::string_view command =
+                std::string_view(file.Content).substr(bind->Start, bind->End - bind->Start);
+            if (!windows_.AskReplace(ReplaceQuestion(command, file.Name))) {
                 allTaken = false;
                 return std::nullopt;
             }
@@ -224,7 +250,7 @@ private:
             if (!LineHasBindFor(state_.ConfigLines[index], state_.BoundKey) ||
                 !LoadedLineBeginsCommand(state_, index))
                 continue;
-            if (windows_.AskReplace(std::string(language_.Text(TextId::ReplaceQuestion)))) {
+            if (windows_.AskReplace(ReplaceQuestion(index))) {
                 state_.SkipLine = n;
                 if (!BuildCommand()) return std::nullopt;
                 if (OperationResult failure =

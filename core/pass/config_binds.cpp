@@ -3,6 +3,7 @@
 
 #include "core/file_changes/file_operations.h"
 #include "core/game_text/game_commands.h"
+#include "core/language/key_bind_text.h"
 #include "core/language/language.h"
 #include "core/pass/alias_block.h"
 
@@ -18,8 +19,18 @@ std::string PassBindLine(const ProgramState& state) {
     return state.Command.empty() ? std::string() : BindLine(state.BoundKey, state.Command);
 }
 
-void Thank(const UserChoices& choices, WindowSide& windows) {
-    windows.ShowInformation(std::string(choices.WindowLanguage().Text(TextId::Thanks)));
+// The thanks, with what the key does now and the file the bind was written in as its second
+// line; a pass that wrote no line has nothing to add.
+void Thank(const ProgramState& state, const UserChoices& choices, WindowSide& windows,
+           const std::string& name) {
+    const Language& language = choices.WindowLanguage();
+    std::string text(language.Text(TextId::Thanks));
+    if (!state.Command.empty()) {
+        const KeyBindAtStart written{true, state.Command, name};
+        text += '\n';
+        text += DescribeKeyBindNow(choices.KeyLabel(), written, language, BindFilePlace::In);
+    }
+    windows.ShowInformation(text);
 }
 
 }  // namespace
@@ -71,7 +82,7 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
             ReplaceConfigBind(files, path, state.ConfigLines, state.ConfigLineCount, state.SkipLine,
                               PassBindLine(state), edits))
         return failure;
-    Thank(choices, windows);
+    Thank(state, choices, windows, "config.cfg");
     return std::nullopt;
 }
 
@@ -96,7 +107,7 @@ OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices
     }
     if (OperationResult failure = AppendLineToFile(files, path, PassBindLine(state)))
         return failure;
-    Thank(choices, windows);
+    Thank(state, choices, windows, name);
     return std::nullopt;
 }
 

@@ -113,8 +113,11 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
         return std::nullopt;
     }
     // The question names the key by its display label and says what it does as its tool tip does.
-    if (!windows.AskReplace(FillIn(language.Text(TextId::FreeKeyQuestion),
-                                   {key.DisplayLabel, DescribeKeyBind(bind, language)})))
+    // Its second line says it as the replace question does, with the file of the bind.
+    if (!windows.AskReplace(
+            FillIn(language.Text(TextId::FreeKeyQuestion),
+                   {key.DisplayLabel, DescribeKeyBind(bind, language)}) +
+            '\n' + DescribeKeyBindNow(key.DisplayLabel, bind, language, BindFilePlace::From)))
         return std::nullopt;
     // The game writes config.cfg anew when it ends, from the binds it holds: a change made
     // while it runs from this folder would be lost.

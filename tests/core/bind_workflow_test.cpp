@@ -36,8 +36,14 @@ using testing::CrLfLines;
 using testing::kQuestion;
 using testing::kThanks;
 
-const Box kThanksBox{Box::Information, kThanks};
-const Box kQuestionBox{Box::Question, kQuestion};
+// The road's items as the boxes name them, after the key.
+const std::string kRoadBuys =
+    "F1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, Blendgranate, Granate, Rauchgranate";
+const Box kThanksBox = testing::ThanksBox(kRoadBuys + " (in config.cfg)");
+// The question about a bind of F1 to `command` in the file `name`.
+Box AskedAbout(const std::string& command, const std::string& name = "config.cfg") {
+    return testing::QuestionBox("F1 f\u00fchrt jetzt aus: " + command + " (aus " + name + ")");
+}
 
 const std::string kRoadCommand =
     "buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; buy; ms8; ms4; buy; ms8; ms5; "
@@ -170,7 +176,11 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         choices.Chat = c.chat;
         EnterScript(state, choices, seen, files);
         EXPECT_EQ(game.Read("config.cfg"), c.line + "\r\n") << c.chat;
-        EXPECT_EQ(seen.boxes, std::vector<Box>{kThanksBox});
+        // The thanks says what the game says: the blanks before the first word it drops.
+        const std::string says = c.team ? "F2 sagt jetzt dem Team: " : "F2 sagt jetzt: ";
+        const std::string said = c.chat == "  gg" ? "gg" : c.chat;
+        EXPECT_EQ(seen.boxes,
+                  std::vector<Box>{testing::ThanksBox(says + said + " (in config.cfg)")});
         EXPECT_EQ(seen.returnedToMainWindow, 0);
         EXPECT_EQ(seen.silencerCleared, 1);
     }
@@ -243,7 +253,7 @@ TEST_F(BindWorkflowTest, AnUnbindallAfterConfigIsAskedAboutFirstAndTheBindGoesAf
         {"yes",
          {{user, "unbindall\r\nbind F2 x\r\n"}},
          {true},
-         {question(user), kThanksBox},
+         {question(user), testing::ThanksBox(kRoadBuys + " (in userconfig.cfg)")},
          {{user, "unbindall\r\nbind F2 x\r\n" + road}}},
         {"no", {{user, "unbindall\r\nbind F2 x\r\n"}}, {false}, {question(user)}, {}},
         {"after a byte order mark, in a file userconfig.cfg runs, ending in a lone CR",
@@ -252,22 +262,23 @@ TEST_F(BindWorkflowTest, AnUnbindallAfterConfigIsAskedAboutFirstAndTheBindGoesAf
            "EXEC cfg/binds.cfg\n"},
           {binds, "unbindall\r"}},
          {true},
-         {question(binds), kThanksBox},
+         {question(binds), testing::ThanksBox(kRoadBuys + " (in cfg/Binds.cfg)")},
          {{binds, "unbindall\r\n" + road}}},
         {"the last of two",
          {{user, "unbindall\nexec cfg/Binds.cfg\n"}, {binds, "bind F1 x\nunbindall"}},
          {true},
-         {question(binds), kThanksBox},
+         {question(binds), testing::ThanksBox(kRoadBuys + " (in cfg/Binds.cfg)")},
          {{binds, "bind F1 x\nunbindall\r\n" + road}}},
         {"a later bind after it, yes",
          {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
          {true, true},
-         {question(user), kQuestionBox, kThanksBox},
+         {question(user), AskedAbout("danach", user),
+          testing::ThanksBox(kRoadBuys + " (in userconfig.cfg)")},
          {{user, "bind F1 vorher\nunbindall\n" + road}}},
         {"a later bind after it, no",
          {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
          {true, false},
-         {question(user), kQuestionBox},
+         {question(user), AskedAbout("danach", user)},
          {}},
     };
     ChooseKey("Button2");
@@ -309,12 +320,14 @@ TEST_F(BindWorkflowTest, ConfigBindsAreAskedAboutAsTheGameRunsThem) {
         seen.answers = {yes};
         EnterScript(state, choices, seen, files);
         if (yes) {
-            EXPECT_EQ(seen.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
+            const Box asked = testing::QuestionBox("F1 sagt jetzt: alt (aus config.cfg)");
+            EXPECT_EQ(seen.boxes, (std::vector<Box>{asked, kThanksBox}));
             EXPECT_EQ(game.Read("config.cfg"),
                       " bind \"F2\" \"say zwei\"\r\n// alt:\rbind \"F1\" \"quit\"\r\nname x\n" +
                           kRoadLine + "\r\n");
         } else {
-            EXPECT_EQ(seen.boxes, std::vector<Box>{kQuestionBox});
+            EXPECT_EQ(seen.boxes, std::vector<Box>{
+                                      testing::QuestionBox("F1 sagt jetzt: alt (aus config.cfg)")});
             EXPECT_EQ(game.Read("config.cfg"), config);
         }
     }
@@ -420,9 +433,9 @@ TEST_F(BindWorkflowTest, EveryExistingBindIsAskedAboutAndEachYesStaysReplaced) {
         seen.answers = c.answers;
         EnterScript(state, choices, seen, files);
         EXPECT_EQ(game.Read("config.cfg"), c.expected);
-        std::vector<Box> expectedBoxes{kQuestionBox};
+        std::vector<Box> expectedBoxes{AskedAbout("old three")};
         if (c.answers[0]) expectedBoxes.push_back(kThanksBox);
-        expectedBoxes.push_back(kQuestionBox);
+        expectedBoxes.push_back(AskedAbout("old seven"));
         if (c.answers[1]) expectedBoxes.push_back(kThanksBox);
         EXPECT_EQ(seen.boxes, expectedBoxes);
         EXPECT_EQ(seen.returnedToMainWindow, 1);
@@ -444,7 +457,12 @@ TEST_F(BindWorkflowTest, ASecondPassFindsTheFirstPassesBindAndAnOldSkipLineDoesN
     Enter();
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"a", "b", kRoadLine, "bind \"KP_END\" \"" + kRoadCommand + "\""}));
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{kThanksBox, kQuestionBox, kThanksBox, kThanksBox}));
+    const std::string keypadBuys =
+        "1 (Keypad) kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, Blendgranate, Granate, "
+        "Rauchgranate (in config.cfg)";
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{kThanksBox, testing::QuestionBox(kRoadBuys + " (aus config.cfg)"),
+                                kThanksBox, testing::ThanksBox(keypadBuys)}));
 }
 
 TEST_F(BindWorkflowTest, ThePairedKeysFindEachOthersBind) {
@@ -452,7 +470,8 @@ TEST_F(BindWorkflowTest, ThePairedKeysFindEachOthersBind) {
     ChooseKey("Button66");
     windows.answers = {false};
     Enter();
-    EXPECT_EQ(windows.boxes, std::vector<Box>{kQuestionBox});
+    EXPECT_EQ(windows.boxes, std::vector<Box>{testing::QuestionBox(
+                                 "Shift f\u00fchrt jetzt aus: +speed (aus config.cfg)")});
     EXPECT_EQ(game.Read("config.cfg"), "bind \"SHIFT\" \"+speed\"\n");
 }
 
@@ -550,7 +569,7 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
         faulty.FailNth(c.call, c.n, c.fault);
         EnterScript(fresh, choices, seen, faulty);
         std::vector<Box> expected{{Box::Error, c.text}};
-        if (c.asked) expected.insert(expected.begin(), kQuestionBox);
+        if (c.asked) expected.insert(expected.begin(), AskedAbout("old"));
         EXPECT_EQ(seen.boxes, expected);
         // Only a load that went through tells the windows that the folder is a game's.
         EXPECT_EQ(seen.configReadFolders.size(), c.asked ? 1u : 0u);
@@ -606,8 +625,9 @@ TEST_F(BindWorkflowTest, AWriteProtectedConfigIsRefusedBeforeAnythingIsWritten) 
         testing::RecordingWindowSide seen;
         seen.answers = {true};
         EnterScript(state, choices, seen, files);
-        EXPECT_EQ(seen.boxes,
-                  (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
+        const Box asked =
+            c.userconfig.empty() ? AskedAbout("old") : AskedAbout("kill", "userconfig.cfg");
+        EXPECT_EQ(seen.boxes, (std::vector<Box>{asked, {Box::Error, "Dateizugriff verweigert."}}));
         EXPECT_EQ(game.Read("config.cfg"), c.config);
         if (c.userconfig.empty())
             EXPECT_EQ(game.Names(), std::vector<std::string>{"config.cfg"});
@@ -630,8 +650,11 @@ TEST_F(BindWorkflowTest, AVersion16FolderGetsTheDirectBuyCommands) {
         "bind \"F1\" \"m4a1; vesthelm; flash; flash; hegren; sgren; zu; zu; zu; zu;\"";
     EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"a", "c", direct}));
     EXPECT_EQ(game.Read("autoexec.cfg"), testing::WholeAliasBlock());
+    const Box thanks = testing::ThanksBox(
+        "F1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, Blendgranate, Granate, Rauchgranate "
+        "(in config.cfg)");
     EXPECT_EQ(windows.boxes,
-              (std::vector<Box>{kQuestionBox, kThanksBox, kQuestionBox, kThanksBox}));
+              (std::vector<Box>{AskedAbout("old"), thanks, AskedAbout("x"), thanks}));
     EXPECT_EQ(windows.returnedToMainWindow, 1);
 }
 
@@ -675,7 +698,12 @@ TEST_F(BindWorkflowTest, LaterBindsAreAskedInTheGamesOrderAndTakenOutCommandByCo
         seen.answers = k.answers;
         EnterScript(state, choices, seen, files);
         const bool allYes = std::find(k.answers.begin(), k.answers.end(), false) == k.answers.end();
-        std::vector<Box> expected(k.answers.size(), kQuestionBox);
+        // In the game's order: userconfig.cfg's first line runs c.cfg, its last d.cfg.
+        const std::vector<Box> questions = {
+            AskedAbout("kill", "c.cfg"),
+            testing::QuestionBox("F1 sagt jetzt: hi (aus userconfig.cfg)"),
+            testing::QuestionBox("F1 ist jetzt nicht belegt")};
+        std::vector<Box> expected(questions.begin(), questions.begin() + k.answers.size());
         if (allYes) expected.push_back(kThanksBox);
         EXPECT_EQ(seen.boxes, expected);
         EXPECT_EQ(game.Read("config.cfg"), allYes ? config + kRoadLine + "\r\n" : config);
@@ -707,7 +735,7 @@ TEST_F(BindWorkflowTest, AFileThatConfigAndUserconfigBothRunIsALaterFile) {
         testing::RecordingWindowSide seen;
         seen.answers = {yes};
         EnterScript(state, choices, seen, files);
-        std::vector<Box> expected{kQuestionBox};
+        std::vector<Box> expected{AskedAbout("+jump", "x.cfg")};
         if (yes) expected.push_back(kThanksBox);
         EXPECT_EQ(seen.boxes, expected);
         EXPECT_EQ(game.Read("x.cfg"), yes ? "" : x);
@@ -729,8 +757,8 @@ TEST_F(BindWorkflowTest, AnExecdFileThatCannotBeChangedEndsThePassWithNothingCha
     ChooseKey("Button2");
     windows.answers = {true};
     Enter();
-    EXPECT_EQ(windows.boxes,
-              (std::vector<Box>{kQuestionBox, {Box::Error, "Dateizugriff verweigert."}}));
+    EXPECT_EQ(windows.boxes, (std::vector<Box>{AskedAbout("kill", "locked.cfg"),
+                                               {Box::Error, "Dateizugriff verweigert."}}));
     EXPECT_EQ(game.Read("config.cfg"), config);
     EXPECT_EQ(game.Read("userconfig.cfg"), user);
     EXPECT_EQ(game.Read("locked.cfg"), "bind F1 kill\n");
@@ -985,7 +1013,8 @@ TEST_F(BindWorkflowTest, ItemsOfVersion16AreRefusedInAnOlderFolder) {
     testing::RecordingWindowSide chat;
     EnterScript(state, choices, chat, files);
     EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"bind \"F1\" \"say Hallo Leute\""}));
-    EXPECT_EQ(chat.boxes, std::vector<Box>{kThanksBox});
+    EXPECT_EQ(chat.boxes,
+              std::vector<Box>{testing::ThanksBox("F1 sagt jetzt: Hallo Leute (in config.cfg)")});
 }
 
 // In a 1.6 folder they are bought with the game's direct commands.
@@ -998,7 +1027,8 @@ TEST_F(BindWorkflowTest, ItemsOfVersion16AreBoughtInAVersion16Folder) {
     Enter();
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"bind \"F1\" \"galil; shield; famas; zu; zu; zu; zu;\""}));
-    EXPECT_EQ(windows.boxes, std::vector<Box>{kThanksBox});
+    EXPECT_EQ(windows.boxes, std::vector<Box>{testing::ThanksBox(
+                                 "F1 kauft jetzt: Galil, Schild, Famas (in config.cfg)")});
     EXPECT_EQ(windows.returnedToMainWindow, 1);
 }
 
@@ -1053,7 +1083,7 @@ TEST_F(BindWorkflowTest, APassWhileTheGameRunsFromTheFolderIsRefused) {
                 EXPECT_EQ(counted.Count(Call::Lock), 0) << c.name;
                 EXPECT_EQ(seen.returnedToMainWindow, 0) << c.name;
             } else {
-                EXPECT_EQ(seen.boxes, std::vector<Box>{kQuestionBox}) << c.name;
+                EXPECT_EQ(seen.boxes, std::vector<Box>{AskedAbout("old")}) << c.name;
                 EXPECT_GT(counted.Count(Call::Open), 0) << c.name;
                 EXPECT_EQ(seen.returnedToMainWindow, 1) << c.name;
             }

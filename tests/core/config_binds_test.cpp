@@ -137,6 +137,7 @@ TEST_F(ConfigFileTest, EachReplacementWritesTheNewBindLineInTheSameStep) {
     game.Write("config.cfg", CrLfLines({"1", "bind \"F1\" \"a\"", "3", "bind \"F1\" \"b\"", "5"}));
     ASSERT_EQ(LoadConfigLines(state, choices, files), std::nullopt);
     ConfigEdits edits;
+    choices.Label = "F1";
     state.Command = "say eins";
     state.SkipLine = 2;
     ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
@@ -146,7 +147,9 @@ TEST_F(ConfigFileTest, EachReplacementWritesTheNewBindLineInTheSameStep) {
     state.SkipLine = 4;
     ASSERT_EQ(ReplaceBindLine(state, edits, choices, files, windows), std::nullopt);
     EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"1", "3", "5", "bind \"F1\" \"say zwei\""}));
-    EXPECT_EQ(windows.boxes, (std::vector<Box>(2, {Box::Information, testing::kThanks})));
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{testing::ThanksBox("F1 sagt jetzt: eins (in config.cfg)"),
+                                testing::ThanksBox("F1 sagt jetzt: zwei (in config.cfg)")}));
 }
 
 // Two binds of one line of the game's, joined by lone CRs: the second yes finds its bind in the

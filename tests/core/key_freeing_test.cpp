@@ -74,7 +74,8 @@ TEST_F(KeyFreeingTest, EveryCommandOfTheKeyGoesFromEveryStartFile) {
         std::ofstream out(std::filesystem::path(game.Folder()) / "outside.cfg", std::ios::binary);
         out << outside;
     }
-    const std::string question = "Soll die Taste F1 frei werden? Sie " + TipOfF1() + ".";
+    const std::string question = "Soll die Taste F1 frei werden? Sie " + TipOfF1() +
+                                 ".\nF1 sagt jetzt: neu (aus userconfig.cfg)";
     windows.answers = {true};
     Free();
     EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Question, question}, kFreed}));
@@ -109,9 +110,13 @@ TEST_F(KeyFreeingTest, TheKeyGoesUnderItsNameInTheInstalledGame) {
         std::string question, after;
     };
     const Case cases[] = {
-        {"today's game", true, "Soll die Taste \u00fc frei werden? Sie sagt: eins.",
+        {"today's game", true,
+         "Soll die Taste \u00fc frei werden? Sie sagt: eins.\n\u00fc sagt jetzt: eins (aus "
+         "config.cfg)",
          "bind \";\" \"say zwei\"\r\nbind SEMICOLON \"say drei\"\r\n"},
-        {"a game from before SDL2", false, "Soll die Taste \u00fc frei werden? Sie sagt: drei.",
+        {"a game from before SDL2", false,
+         "Soll die Taste \u00fc frei werden? Sie sagt: drei.\n\u00fc sagt jetzt: drei (aus "
+         "config.cfg)",
          "bind \"[\" \"say eins\"\r\n"},
     };
     for (const Case& c : cases) {
@@ -141,7 +146,9 @@ TEST_F(KeyFreeingTest, NoAndAKeyAlreadyFreeChangeNothing) {
     Free();
     EXPECT_EQ(
         windows.boxes,
-        (std::vector<Box>{{Box::Question, "Soll die Taste F1 frei werden? Sie sagt: eins."}}));
+        (std::vector<Box>{{Box::Question,
+                           "Soll die Taste F1 frei werden? Sie sagt: eins.\nF1 sagt jetzt: eins "
+                           "(aus config.cfg)"}}));
     EXPECT_EQ(game.Read("config.cfg"), config);
 
     const std::string unbound = config + "unbind F1\r\n";

@@ -149,8 +149,11 @@ TEST(KeyNamesPass, TheSevenKeysGoByTheNameOfTheInstalledGame) {
 
             EXPECT_EQ(state.BoundKey, name);
             // The bind of userconfig.cfg is asked about; the other name's binds are not.
-            EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Question, testing::kQuestion},
-                                                       {Box::Information, testing::kThanks}}));
+            const std::string label = choices.Label;
+            EXPECT_EQ(windows.boxes,
+                      (std::vector<Box>{
+                          testing::QuestionBox(label + " sagt jetzt: spaeter (aus userconfig.cfg)"),
+                          testing::ThanksBox(label + " sagt jetzt: gg (in config.cfg)")}));
             EXPECT_EQ(game.Read("userconfig.cfg"), CrLfLines({otherLine}));
             EXPECT_EQ(game.Read("config.cfg"),
                       CrLfLines({otherLine, "bind \"" + name + "\" \"say gg\""}));
@@ -174,9 +177,11 @@ TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
     ChooseKey("Button39");
     windows.answers = {true, true};
     Enter();
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Question, testing::kQuestion},
-                                               {Box::Question, testing::kQuestion},
-                                               {Box::Information, testing::kThanks}}));
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{
+                  testing::QuestionBox("\u00fc f\u00fchrt jetzt aus: +duck (aus userconfig.cfg)"),
+                  testing::QuestionBox("\u00fc sagt jetzt: alt (aus config.cfg)"),
+                  testing::ThanksBox("\u00fc sagt jetzt: gg (in config.cfg)")}));
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"bind \"w\" \"+forward\"", "name \"x\"", "bind \";\" \"say gg\""}));
     EXPECT_EQ(game.Read("userconfig.cfg"), "");
@@ -188,7 +193,8 @@ TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
     EXPECT_EQ(TextOf(KeyTableBindTexts(files, game.Folder()), "Button39"), "nicht belegt");
     windows.boxes.clear();
     Enter();
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Information, testing::kThanks}}));
+    EXPECT_EQ(windows.boxes,
+              (std::vector<Box>{testing::ThanksBox("\u00fc sagt jetzt: gg (in config.cfg)")}));
     EXPECT_EQ(game.Read("config.cfg"), gameWrote + CrLfLines({"bind \"[\" \"say gg\""}));
 }
 
@@ -214,10 +220,11 @@ TEST_F(KeyNamesPassTest, TheFolderIsReadAtThePass) {
     Enter();
     EXPECT_EQ(today.Read("config.cfg"),
               CrLfLines({"bind \"/\" \"say gg\"", "bind \"\\\" \"say gg\""}));
-    EXPECT_EQ(windows.boxes, (std::vector<Box>{{Box::Information, testing::kThanks},
-                                               {Box::Information, testing::kThanks},
-                                               {Box::Question, testing::kQuestion},
-                                               {Box::Information, testing::kThanks}}));
+    const Box thanks = testing::ThanksBox("# sagt jetzt: gg (in config.cfg)");
+    EXPECT_EQ(
+        windows.boxes,
+        (std::vector<Box>{thanks, thanks, testing::QuestionBox("# sagt jetzt: gg (aus config.cfg)"),
+                          thanks}));
 }
 
 }  // namespace

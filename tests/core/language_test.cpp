@@ -257,8 +257,16 @@ TEST(EnglishPass, WritesTheSameFilesAsTheGermanPass) {
         choices.Label = std::string(SelectKey(state, *KeyForButton(language.Keys, "Button3")));
         EnterScript(state, choices, windows, files);
         ASSERT_EQ(windows.boxes.size(), 3u);
-        EXPECT_EQ(windows.boxes[0].text, language.Text(TextId::ReplaceQuestion));
-        EXPECT_EQ(windows.boxes[1].text, language.Text(TextId::Thanks));
+        // Each box's second line in the windows' language, the items by their names in it.
+        EXPECT_EQ(windows.boxes[0].text, std::string(language.Text(TextId::ReplaceQuestion)) +
+                                             (german ? "\nF1 sagt jetzt: old (aus config.cfg)"
+                                                     : "\nF1 now says: old (from config.cfg)"));
+        EXPECT_EQ(windows.boxes[1].text,
+                  std::string(language.Text(TextId::Thanks)) +
+                      (german ? "\nF1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, "
+                                "Blendgranate, Granate, Rauchgranate (in config.cfg)"
+                              : "\nF1 now buys: M4A1, Kevlar + Helmet, Flashbang, Flashbang, HE "
+                                "Grenade, Smoke Grenade (in config.cfg)"));
         written[german][0] = ReadAll(game.File("config.cfg"));
         written[german][1] = ReadAll(game.File("autoexec.cfg"));
     }
@@ -309,7 +317,9 @@ TEST(EnglishPass, ShowsEveryBoxInEnglish) {
               "Galil, FAMAS and shield are sold from version 1.6 of the game on only.|");
     choices.Slots[0] = "43 M4A1";
     game.Write("config.cfg", "bind \";\" \"say hi\"\r\n");
-    EXPECT_EQ(pass("", 0), "Bind already there! Do you want it replaced?|My pleasure!|");
+    EXPECT_EQ(pass("", 0),
+              "Bind already there! Do you want it replaced?\n; now says: hi (from config.cfg)|My "
+              "pleasure!\n; now buys: M4A1 (in config.cfg)|");
     EXPECT_EQ(ReadAll(game.File("config.cfg")),
               "bind \";\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
     // An unbindall that runs after config.cfg: asked about first, and the bind goes after it.
@@ -317,7 +327,8 @@ TEST(EnglishPass, ShowsEveryBoxInEnglish) {
     game.Write("userconfig.cfg", "unbindall\r\n");
     EXPECT_EQ(pass("", 0),
               "userconfig.cfg clears every key's bind with unbindall, the new one too. Shall the "
-              "bind be entered at the end of userconfig.cfg?|My pleasure!|");
+              "bind be entered at the end of userconfig.cfg?|My pleasure!\n; now buys: M4A1 (in "
+              "userconfig.cfg)|");
     EXPECT_EQ(ReadAll(game.File("userconfig.cfg")),
               "unbindall\r\nbind \";\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
 #ifdef _WIN32

@@ -109,7 +109,9 @@ TEST_F(OddFilesTest, ALiblistThatIsAPipeDoesNotHoldUpThePass) {
     game.Write("config.cfg", "");
     ASSERT_EQ(mkfifo(game.File("liblist.gam").c_str(), 0644), 0);
     choices.Slots[0] = "43 M4A1";  // a buy script, for which the version is read
-    EXPECT_EQ(Pass(), "Information(\"War mir ein Vergn\u00fcgen!\")\n");
+    EXPECT_EQ(
+        Pass(),
+        "Information(\"War mir ein Vergn\u00fcgen!\nF1 kauft jetzt: M4A1 (in config.cfg)\")\n");
     EXPECT_TRUE(game.Read("config.cfg").starts_with("bind \"F1\" \"buy; ms4; ms3;"));
 }
 

@@ -46,8 +46,13 @@ struct Copy {
     ProgramState state;
 };
 
-const Box kThanksBox{Box::Information, testing::kThanks};
-const Box kQuestionBox{Box::Question, testing::kQuestion};
+// The thanks for the chat line `chat` of `key`, and the question about its old bind `old`.
+Box Thanks(const std::string& key, const std::string& chat) {
+    return testing::ThanksBox(key + " sagt jetzt: " + chat + " (in config.cfg)");
+}
+Box Asked(const std::string& key, const std::string& old) {
+    return testing::QuestionBox(key + " f\u00fchrt jetzt aus: " + old + " (aus config.cfg)");
+}
 
 TEST(OtherWriters, ALineWrittenWhileTheQuestionIsOpenIsKept) {
     testing::GameFolder game;
@@ -64,7 +69,7 @@ TEST(OtherWriters, ALineWrittenWhileTheQuestionIsOpenIsKept) {
     copy.Enter();
     EXPECT_EQ(game.Read("config.cfg"),
               "sensitivity 7.5\n" + CrLfLines({"bind \"F1\" \"say neu\""}));
-    EXPECT_EQ(copy.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
+    EXPECT_EQ(copy.windows.boxes, (std::vector<Box>{Asked("F1", "old"), Thanks("F1", "neu")}));
 }
 
 // The second copy runs its whole pass while the first one's question is open; both answer yes.
@@ -80,8 +85,10 @@ TEST(OtherWriters, TwoInterleavedPassesKeepBothBinds) {
     first.Enter();
     EXPECT_EQ(game.Read("config.cfg"),
               CrLfLines({"name \"x\"", "bind \"F2\" \"say zwei\"", "bind \"F1\" \"say eins\""}));
-    EXPECT_EQ(first.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
-    EXPECT_EQ(second.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
+    EXPECT_EQ(first.windows.boxes,
+              (std::vector<Box>{Asked("F1", "alt eins"), Thanks("F1", "eins")}));
+    EXPECT_EQ(second.windows.boxes,
+              (std::vector<Box>{Asked("F2", "alt zwei"), Thanks("F2", "zwei")}));
     EXPECT_FALSE(game.Has("autoexec.cfg"));  // a chat line calls no alias
 }
 
@@ -102,8 +109,10 @@ TEST(OtherWriters, TwoPassesAtOnceNeverLoseEachOthersBind) {
         EXPECT_NE(config.find("bind \"F1\" \"say eins\"\r\n"), std::string::npos) << config;
         EXPECT_NE(config.find("bind \"F2\" \"say zwei\"\r\n"), std::string::npos) << config;
         EXPECT_EQ(config.find("alt"), std::string::npos) << config;
-        EXPECT_EQ(first.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
-        EXPECT_EQ(second.windows.boxes, (std::vector<Box>{kQuestionBox, kThanksBox}));
+        EXPECT_EQ(first.windows.boxes,
+                  (std::vector<Box>{Asked("F1", "alt"), Thanks("F1", "eins")}));
+        EXPECT_EQ(second.windows.boxes,
+                  (std::vector<Box>{Asked("F2", "alt"), Thanks("F2", "zwei")}));
         EXPECT_FALSE(game.Has("autoexec.cfg"));  // a chat line calls no alias
     }
 }

@@ -64,4 +64,8 @@ struct RecordingWindowSide : WindowSide {
 inline const std::string kThanks = "War mir ein Vergn\u00fcgen!";
 inline const std::string kQuestion = "Bind schon vorhanden! Willst du ersetzen lassen?";
 
+// The thanks and the replace question with their second line, what the key does now.
+inline Box ThanksBox(const std::string& now) { return {Box::Information, kThanks + "\n" + now}; }
+inline Box QuestionBox(const std::string& now) { return {Box::Question, kQuestion + "\n" + now}; }
+
 }  // namespace tastenwerk::testing

@@ -63,7 +63,11 @@ private slots:
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks +
+                        QStringLiteral("\nF1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, "
+                                       "Blendgranate, Granate, Rauchgranate (in config.cfg)")});
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Tastenwerk 2.2"));
         QCOMPARE(boxes.forcedClosures, 0);
         QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig + kRoadBind);
@@ -89,7 +93,11 @@ private slots:
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks +
+                        QStringLiteral("\nF1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, "
+                                       "Blendgranate, Granate, Rauchgranate (in config.cfg)")});
         QCOMPARE(boxes.forcedClosures, 0);
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  kConfig +
@@ -128,7 +136,10 @@ private slots:
         program_->WriteGameFile("liblist.gam", "version \"1.6\"\r\n");
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks +
+                        QStringLiteral("\nF1 kauft jetzt: M4A1, Galil, Schild (in config.cfg)")});
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  kConfig + "bind \"F1\" \"m4a1; galil; shield; zu; zu; zu; zu;\"\r\n");
         QVERIFY(Form1->isVisible());
@@ -146,7 +157,9 @@ private slots:
         {
             ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
             QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
-            QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+            QCOMPARE(
+                Texts(boxes.seen),
+                QStringList{kThanks + QStringLiteral("\nF1 kauft jetzt: M4A1 (in config.cfg)")});
         }
 
         program_->Restart();
@@ -198,7 +211,11 @@ private slots:
         ModalScript boxes({ModalScript::Key(Qt::Key_Return, true)});
         QTest::keyClick(Form2->BitBtn2, Qt::Key_Return);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks +
+                        QStringLiteral("\nF1 kauft jetzt: M4A1, Panzerung + Helm, Blendgranate, "
+                                       "Blendgranate, Granate, Rauchgranate (in config.cfg)")});
         QCOMPARE(program_->ReadGameFile("config.cfg"), kRoadBind);
         QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
         QVERIFY(Form1->isVisible());
@@ -219,7 +236,10 @@ private slots:
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks +
+                        QStringLiteral("\nF3 sagt jetzt dem Team: Grüße an alle (in config.cfg)")});
         // The game's files hold the text in the Windows code page.
         QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig +
                                                            "bind \"F3\" \"say_team Gr\xfc\xdf"
@@ -236,14 +256,17 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QStringList>("messages");
-        const QString question = QStringLiteral("Bind schon vorhanden! Willst du ersetzen lassen?");
+        const QString question = QStringLiteral(
+            "Bind schon vorhanden! Willst du ersetzen lassen?\nF2 sagt jetzt: hi (aus config.cfg)");
         QTest::newRow("Nein") << 0 << kConfig << QStringList{question};
         QTest::newRow("Escape") << 1 << kConfig << QStringList{question};
         QTest::newRow("Ja") << 2
                             << QByteArray(
                                    "bind \"w\" \"+forward\"\r\nname \"Spieler\"\r\nbind \"F2\" "
                                    "\"say Hallo Leute\"\r\n")
-                            << QStringList{question, kThanks};
+                            << QStringList{question,
+                                           kThanks + QStringLiteral("\nF2 sagt jetzt: Hallo Leute "
+                                                                    "(in config.cfg)")};
     }
     void replace() {
         QFETCH(int, answer);
@@ -351,7 +374,9 @@ private slots:
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(Texts(boxes.seen),
+                 QStringList{kThanks + QStringLiteral("\n") + display +
+                             QStringLiteral(" sagt jetzt: Hallo Leute (in config.cfg)")});
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  kConfig + "bind \"" + name + "\" \"say Hallo Leute\"\r\n");
         QCOMPARE(Key(number)->toolTip(), QStringLiteral("sagt: Hallo Leute"));
@@ -377,7 +402,8 @@ private slots:
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
 
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(Texts(boxes.seen),
+                 QStringList{kThanks + QStringLiteral("\n+ kauft jetzt: M4A1 (in config.cfg)")});
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  kConfig + "bind \"]\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n");
         QVERIFY(Form1->isVisible());

@@ -159,9 +159,11 @@ private slots:
             QCOMPARE(boxes.seen.size(), 2);
             QCOMPARE(boxes.seen[0].title, QStringLiteral("Error"));
             QCOMPARE(boxes.seen[0].text,
-                     QStringLiteral("Bind already there! Do you want it replaced?"));
+                     QStringLiteral("Bind already there! Do you want it replaced?\nF1 now says: "
+                                    "old (from config.cfg)"));
             QCOMPARE(boxes.seen[0].buttons, (QStringList{"&Yes", "&No"}));
-            QCOMPARE(boxes.seen[1].text, QStringLiteral("My pleasure!"));
+            QCOMPARE(boxes.seen[1].text,
+                     QStringLiteral("My pleasure!\nF1 now buys: AK-47 (in config.cfg)"));
             QCOMPARE(boxes.seen[1].title, QStringLiteral("Tastenwerk 2.2"));
         }
         QFile::remove(program_->GameFile("config.cfg"));
@@ -203,7 +205,8 @@ private slots:
         Choose(menu, QStringLiteral("Free key"));
         QTRY_COMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text,
-                 QStringLiteral("Shall the key F1 be freed? It buys M4A1, Kevlar + Helmet."));
+                 QStringLiteral("Shall the key F1 be freed? It buys M4A1, Kevlar + Helmet.\nF1 now "
+                                "buys: M4A1, Kevlar + Helmet (from config.cfg)"));
         QCOMPARE(boxes.seen[1].text, QStringLiteral("The key F1 is free now."));
         QCOMPARE(program_->ReadGameFile("config.cfg"), QByteArray());
         QCOMPARE(Key(2)->toolTip(), QStringLiteral("not bound"));

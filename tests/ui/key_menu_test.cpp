@@ -173,7 +173,11 @@ private slots:
         {
             ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
             QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
-            QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+            QCOMPARE(Texts(boxes.seen),
+                     QStringList{kThanks +
+                                 QStringLiteral("\nF1 kauft jetzt: Glock 18, M4A1, Blendgranate, "
+                                                "Blendgranate, Granate, Rauchgranate, Panzerung + "
+                                                "Helm (in config.cfg)")});
         }
         const QByteArray config = program_->ReadGameFile("config.cfg");
         const QByteArray command =
@@ -210,7 +214,11 @@ private slots:
         QTest::mouseClick(Key(kF2), Qt::LeftButton);
         ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
-        QCOMPARE(Texts(boxes.seen), QStringList{kThanks});
+        QCOMPARE(
+            Texts(boxes.seen),
+            QStringList{kThanks + QStringLiteral("\nF2 kauft jetzt: Glock 18, M4A1, Blendgranate, "
+                                                 "Blendgranate, Granate, Rauchgranate, Panzerung + "
+                                                 "Helm (in config.cfg)")});
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  config + "bind \"F2\" \"" + command + "\"\r\n");
     }
@@ -336,7 +344,8 @@ private slots:
         Choose(menu, kFree);
 
         QCOMPARE(Texts(boxes.seen),
-                 (QStringList{QStringLiteral("Soll die Taste F1 frei werden? Sie ") + tip + ".",
+                 (QStringList{QStringLiteral("Soll die Taste F1 frei werden? Sie ") + tip +
+                                  ".\nF1 kauft jetzt: M4A1, Blendgranate (aus userconfig.cfg)",
                               QStringLiteral("Die Taste F1 ist jetzt frei.")}));
         // The question in the replace question's box, the answer in the information box.
         QCOMPARE(boxes.seen[0].title, QStringLiteral("Fehler"));
@@ -404,7 +413,8 @@ private slots:
         Choose(menu, kFree);
         if (writeProtect) QFile::setPermissions(protectedFile, permissions);
 
-        QStringList expected{QStringLiteral("Soll die Taste F1 frei werden? Sie ") + tip + "."};
+        QStringList expected{QStringLiteral("Soll die Taste F1 frei werden? Sie ") + tip +
+                             ".\nF1 sagt jetzt: neu (aus userconfig.cfg)"};
         if (!refusal.isEmpty()) expected << refusal;
         QCOMPARE(Texts(boxes.seen), expected);
         if (writeProtect) QCOMPARE(boxes.seen[1].icon, QMessageBox::Critical);

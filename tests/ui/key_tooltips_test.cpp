@@ -227,13 +227,24 @@ private slots:
     void chatBind_showsOnItsKeyAtOnce_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("questions");
-        QTest::newRow("u, unbound") << 35 << 0;
-        QTest::newRow("F3, bound in config.cfg") << 4 << 1;
-        QTest::newRow("F9, bound in userconfig.cfg too") << 10 << 2;
+        // Each question's second line: the bind it asks about; the thanks's: the new one.
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("u, unbound") << 35 << 0 << QStringList() << QStringLiteral("u");
+        QTest::newRow("F3, bound in config.cfg")
+            << 4 << 1 << QStringList{QStringLiteral("F3 sagt jetzt: Deckung! (aus config.cfg)")}
+            << QStringLiteral("F3");
+        QTest::newRow("F9, bound in userconfig.cfg too")
+            << 10 << 2
+            << QStringList{QStringLiteral("F9 sagt jetzt: neu (aus userconfig.cfg)"),
+                           QStringLiteral("F9 sagt jetzt: alt (aus config.cfg)")}
+            << QStringLiteral("F9");
     }
     void chatBind_showsOnItsKeyAtOnce() {
         QFETCH(int, number);
         QFETCH(int, questions);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, label);
         WriteBindsOfEveryKind(*program_);
         OpenPicker(*program_);
         const QString before = TipAsRead(Key(2));
@@ -247,8 +258,10 @@ private slots:
         ModalScript boxes(answers);
         QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
 
-        QStringList expected(questions, kQuestion);
-        expected << kThanks;
+        QStringList expected;
+        for (const QString& bind : asked) expected << kQuestion + "\n" + bind;
+        expected << kThanks + "\n" + label +
+                        QStringLiteral(" sagt jetzt dem Team: Grüße, Team (in config.cfg)");
         QStringList seen;
         for (const ModalScript::Seen& box : boxes.seen) seen << box.text;
         QCOMPARE(seen, expected);
