@@ -3,6 +3,7 @@
 
 #include "core/language/language.h"
 #include "core/pass/alias_block.h"
+#include "core/pass/game_folder_check.h"
 #include "core/script/buy_command.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -128,6 +130,14 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
     FitCaption(*CheckBox1);
     FitCaption(*CheckBox2);
 
+    // Beside the caption, above the folder field, where the background shows: what the folder
+    // holds, checked whenever the field's text changes.
+    Label5 = Place(new QLabel(this), "Label5", 192, 128, 376, 16);
+    SetFont(*Label5, 13, true);
+    Label5->setAccessibleName(tr("Gefundenes Spiel"));
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::ShowFolderFinding);
+    ShowFolderFinding();
+
     SetTabOrder({ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, Edit2, ComboBox7,
                  Button2, BitBtn1, Button4, CheckBox1, CheckBox2});
 
@@ -173,7 +183,15 @@ QComboBox* TForm1::CreateSlot(int number, int top, const QStringList& items) {
     return slot;
 }
 
-std::string TForm1::GameFolder() const { return Edit2->text().toStdString(); }
+std::string TForm1::GameFolder() const {
+    // "~", a separator at the end and the cstrike folder itself are understood.
+    return UnderstoodGameFolder(Edit2->text().toStdString(),
+                                QDir::toNativeSeparators(QDir::homePath()).toStdString());
+}
+
+void TForm1::ShowFolderFinding() {
+    Label5->setText(FromUtf8(DescribeGameFolder(GameFolder(), choices_.WindowLanguage())));
+}
 
 std::array<std::string, 7> TForm1::SlotTexts() const {
     std::array<std::string, 7> texts;
@@ -245,12 +263,16 @@ void TForm1::UpdateSilencerOption() {
 }
 
 QString TForm1::SelectGameFolder() {
-    return shell_.BrowseForFolder(*this, tr("Bitte gib dein \"Half-Life\"-Verzeichnis an !"));
+    // The dialog opens at the folder typed, where there is one.
+    return shell_.BrowseForFolderFrom(*this, tr("Bitte gib dein \"Half-Life\"-Verzeichnis an !"),
+                                      FromUtf8(GameFolder()));
 }
 
 void TForm1::Button2Click() {
     const QString folder = SelectGameFolder();
-    if (!folder.isEmpty()) Edit2->setText(folder);
+    // The cstrike folder chosen stands for Half-Life, the folder above it.
+    if (!folder.isEmpty())
+        Edit2->setText(FromUtf8(UnderstoodGameFolder(folder.toStdString(), std::string())));
 }
 
 void TForm1::BitBtn1Click() { SwapWindows(*this, *AboutBox, /*centre=*/true); }

@@ -46,6 +46,8 @@ public:
     ClickableLabel* Label4;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
+    // What the game folder holds, beside the folder field's caption.
+    QLabel* Label5;
 
     // The seven slots in buy order.
     std::array<QComboBox*, 7> Slots() const { return slots_; }
@@ -68,6 +70,8 @@ public:
     void UpdateSilencerOption();
     // The folder the user chose in the folder dialog; empty when cancelled.
     QString SelectGameFolder();
+    // Says in Label5 what the game folder holds.
+    void ShowFolderFinding();
 
 public slots:
     void FormCreate();

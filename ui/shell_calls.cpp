@@ -112,9 +112,14 @@ QString FolderDialogStart() {
 }
 
 QString BrowseForFolder(QWidget& owner, const QString& title) {
+    return BrowseForFolderFrom(owner, title, QString());
+}
+
+QString BrowseForFolderFrom(QWidget& owner, const QString& title, const QString& typed) {
     const QByteArray titleText = title.toLocal8Bit();
-    // The dialog shows the whole desktop and selects Half-Life, when Steam holds it.
-    const std::wstring start = FolderDialogStart().toStdWString();
+    // The dialog shows the whole desktop and selects the folder typed, or else Half-Life, when
+    // Steam holds it.
+    const std::wstring start = FolderDialogStartAt(typed, FolderDialogStart()).toStdWString();
     char displayName[MAX_PATH + 1] = {};  // filled by the shell, not used
     BROWSEINFOA info = {};
     info.hwndOwner = reinterpret_cast<HWND>(owner.winId());
@@ -164,10 +169,14 @@ QString FolderDialogStart(const QString& home) {
 }
 
 QString BrowseForFolder(QWidget& owner, const QString& title) {
-    // Starts where Steam keeps Half-Life, or in the home folder, rather than at the folder
-    // field's text.
+    return BrowseForFolderFrom(owner, title, QString());
+}
+
+QString BrowseForFolderFrom(QWidget& owner, const QString& title, const QString& typed) {
+    // Starts at the folder typed, or else where Steam keeps Half-Life, or in the home folder.
     const QString folder = QFileDialog::getExistingDirectory(
-        &owner, title, FolderDialogStart(QDir::homePath()), QFileDialog::ShowDirsOnly);
+        &owner, title, FolderDialogStartAt(typed, FolderDialogStart(QDir::homePath())),
+        QFileDialog::ShowDirsOnly);
     return QDir::toNativeSeparators(folder);
 }
 
@@ -175,12 +184,21 @@ void OpenLink(QWidget&, const QString& link) { QDesktopServices::openUrl(QUrl(li
 
 #endif
 
+QString FolderDialogStartAt(const QString& typed, const QString& otherwise) {
+    if (!typed.isEmpty() && QFileInfo(typed).isDir()) return QDir::toNativeSeparators(typed);
+    return otherwise;
+}
+
 namespace {
 
 class Desktop final : public ShellCalls {
 public:
     QString BrowseForFolder(QWidget& owner, const QString& title) override {
         return tastenwerk::BrowseForFolder(owner, title);
+    }
+    QString BrowseForFolderFrom(QWidget& owner, const QString& title,
+                                const QString& start) override {
+        return tastenwerk::BrowseForFolderFrom(owner, title, start);
     }
     void OpenLink(QWidget& owner, const QString& link) override {
         tastenwerk::OpenLink(owner, link);

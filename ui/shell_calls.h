@@ -10,6 +10,11 @@ namespace tastenwerk {
 // Lets the user choose a folder of the file system; empty when cancelled or when the choice is
 // no file-system folder.
 QString BrowseForFolder(QWidget& owner, const QString& title);
+// The same, starting at `start` where that is a folder, else where BrowseForFolder starts.
+QString BrowseForFolderFrom(QWidget& owner, const QString& title, const QString& start);
+
+// `typed` where it is an existing folder, else `otherwise`: where the folder dialog starts.
+QString FolderDialogStartAt(const QString& typed, const QString& otherwise);
 
 // Hands a link to the desktop's registered program; whether that works is not looked at.
 void OpenLink(QWidget& owner, const QString& link);
@@ -19,6 +24,10 @@ class ShellCalls {
 public:
     virtual ~ShellCalls() = default;
     virtual QString BrowseForFolder(QWidget& owner, const QString& title) = 0;
+    // The folder dialog opened at the folder typed; without a start of its own, as above.
+    virtual QString BrowseForFolderFrom(QWidget& owner, const QString& title, const QString&) {
+        return BrowseForFolder(owner, title);
+    }
     virtual void OpenLink(QWidget& owner, const QString& link) = 0;
 };
 

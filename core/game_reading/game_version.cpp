@@ -67,7 +67,35 @@ bool IsVersionFrom16(std::string_view value) {
     return major > 1 || (major == 1 && minor >= 6);
 }
 
+// True when the value is numbers joined by single dots.
+bool IsVersionName(std::string_view value) {
+    if (value.empty() || value.front() == '.' || value.back() == '.') return false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '.' ? value[i - 1] == '.' : !IsDigit(value[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string VersionNameOfLiblist(std::string_view content) {
+    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    for (const std::string& line : SplitLines(content)) {
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || !IsVersionKey(words.front())) continue;
+        if (words.size() == 2 && IsVersionName(words[1])) return std::string(words[1]);
+        return {};
+    }
+    return {};
+}
+
+std::string ReadVersionName(FileSystem& files, const std::string& folder) {
+    const std::string path = GameFilePath(folder, "liblist.gam");
+    if (!files.Exists(path)) return {};
+    const ReadResult read = ReadFileStart(files, path, kReadLimit);
+    if (!read.Opened || read.Fault) return {};
+    return VersionNameOfLiblist(read.Content);
+}
 
 GameVersion GameVersionOfLiblist(std::string_view content) {
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());

@@ -26,4 +26,11 @@ GameVersion GameVersionOfLiblist(std::string_view content);
 // file, or one that cannot be opened or read, gives V1_3: this never fails and never asks.
 GameVersion ReadGameVersion(FileSystem& files, const std::string& folder);
 
+// The value of the version line of a liblist.gam as it stands ("1.6", "1.5"), read as
+// GameVersionOfLiblist reads it; empty when no line names a version or its value is no version.
+std::string VersionNameOfLiblist(std::string_view content);
+
+// The same from folder/cstrike/liblist.gam; empty also when it is missing or cannot be read.
+std::string ReadVersionName(FileSystem& files, const std::string& folder);
+
 }  // namespace tastenwerk

@@ -60,6 +60,14 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::NowSaysToTeam, "%1 sagt jetzt dem Team: %2"},
     {TextId::NowRuns, "%1 f\u00fchrt jetzt aus: %2"},
     {TextId::InFile, " (in %1)"},
+    {TextId::FolderNotGiven, "kein Ordner angegeben"},
+    {TextId::FolderMissing, "Ordner nicht gefunden"},
+    {TextId::NoCstrikeFolder, "kein cstrike-Ordner"},
+    {TextId::ConfigMissing, "config.cfg fehlt: das Spiel einmal starten"},
+    {TextId::FolderGame, "Counter-Strike %1"},
+    {TextId::FolderGameToday, "Counter-Strike %1, Steam-Ausgabe seit 2013"},
+    {TextId::FolderGameNoVersion, "Counter-Strike, Version unbekannt"},
+    {TextId::FolderGameTodayNoVersion, "Counter-Strike, Steam-Ausgabe seit 2013"},
 });
 
 // The slots' items are named as the item catalogue's rows are.

@@ -61,6 +61,17 @@ enum class TextId {
     NowSaysToTeam,
     NowRuns,
     InFile,
+    // What the main window finds in the game folder as typed: nothing typed, no such folder, no
+    // cstrike folder in it, no config.cfg yet; or the game, %1 its version as liblist.gam names
+    // it, the Steam edition since 2013 where SDL2 is beside the game.
+    FolderNotGiven,
+    FolderMissing,
+    NoCstrikeFolder,
+    ConfigMissing,
+    FolderGame,
+    FolderGameToday,
+    FolderGameNoVersion,
+    FolderGameTodayNoVersion,
     kCount,
 };
 

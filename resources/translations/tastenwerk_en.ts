@@ -163,6 +163,10 @@ The program is optimized for fast computers ( &gt;400 MHz )...</translation>
         <source>Bitte gib dein &quot;Half-Life&quot;-Verzeichnis an !</source>
         <translation>Please choose your &quot;Half-Life&quot; folder !</translation>
     </message>
+    <message>
+        <source>Gefundenes Spiel</source>
+        <translation>Game found</translation>
+    </message>
 </context>
 <context>
     <name>tastenwerk::TForm2</name>
