@@ -132,7 +132,9 @@ TForm1::TForm1(ProgramState& state, const UserChoices& choices, WindowSide& wind
 
     // Beside the caption, above the folder field, where the background shows: what the folder
     // holds, checked whenever the field's text changes.
-    Label5 = Place(new QLabel(this), "Label5", 192, 128, 376, 16);
+    // It starts in line with the slots, or after the caption where its font makes that wider.
+    const int findingLeft = std::max(192, Label1->geometry().right() + 9);
+    Label5 = Place(new QLabel(this), "Label5", findingLeft, 128, 568 - findingLeft, 16);
     SetFont(*Label5, 13, true);
     Label5->setAccessibleName(tr("Gefundenes Spiel"));
     connect(Edit2, &QLineEdit::textChanged, this, &TForm1::ShowFolderFinding);

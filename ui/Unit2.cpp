@@ -8,6 +8,7 @@
 #include "core/pass/key_freeing.h"
 #include "core/pass/key_picker_binds.h"
 #include "core/script/chat_line.h"
+#include "core/script/key_places.h"
 #include "ui/Unit1.h"
 #include "ui/application_frame.h"
 #include "ui/classic_look.h"
@@ -15,10 +16,15 @@
 #include "ui/core_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -163,6 +169,31 @@ constexpr std::array<KeyPlace, 111> kKeyPlaces = {{
     {712, 31, 62, 24},
 }};
 
+// A small keyboard, drawn in the window's text colour: the picture of "press a key".
+QIcon KeyboardGlyph(const QColor& colour) {
+    QPixmap picture(22, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(colour);
+    painter.drawRect(0, 0, 21, 13);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 6; ++column)
+            painter.drawRect(2 + column * 3, 2 + row * 3, 1, 1);
+    }
+    painter.drawRect(5, 9, 11, 1);
+    return QIcon(picture);
+}
+
+// How the system numbers the places of the keys, and its native scan code as that number.
+#ifdef _WIN32
+constexpr ScanCodes kScanCodes = ScanCodes::Windows;
+unsigned PlaceCode(quint32 native) { return native; }
+#else
+constexpr ScanCodes kScanCodes = ScanCodes::Linux;
+// X11 and Wayland give the kernel's input code plus 8.
+unsigned PlaceCode(quint32 native) { return native >= 8 ? native - 8 : 0; }
+#endif
+
 }  // namespace
 
 TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& windows)
@@ -230,6 +261,21 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     SetFont(*Label3, 11);
     SetTextColour(*Label3, Qt::blue);
 
+    // Between the current-key display and "Script eintragen lassen", where the window is free.
+    SpeedButton1 = Place(new QPushButton(this), "SpeedButton1", 447, 283, 38, 34);
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setIcon(KeyboardGlyph(palette().color(QPalette::ButtonText)));
+    SpeedButton1->setIconSize(QSize(22, 14));
+    SpeedButton1->setAccessibleName(tr("Taste drücken"));
+    SpeedButton1->setToolTip(
+        tr("Taste drücken (Strg+T): die nächste Taste, die du drückst, "
+           "wird gewählt (Esc bricht ab)"));
+    // Outside the tab order, which the keyboard's keys run through as before; the keyboard
+    // reaches it by Ctrl+T.
+    SpeedButton1->setFocusPolicy(Qt::ClickFocus);
+    auto* pressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(pressKey, &QShortcut::activated, this, [this] { SpeedButton1Click(true); });
+
     // The keyboard's keys by number, keypad "," before keypad "0", then the mouse keys.
     QList<QWidget*> tabOrder(KeyButtons.begin(), KeyButtons.begin() + 104);
     tabOrder << KeyButtons[105] << KeyButtons[104];
@@ -241,6 +287,81 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(RadioGroup1, &RadioGroup::ItemChosen, this, &TForm2::RadioGroup1Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm2::SpeedButton1Click);
+}
+
+void TForm2::SpeedButton1Click(bool on) {
+    SpeedButton1->setChecked(on);
+    // Every key and mouse event of the application passes by the window while it is on, ahead
+    // of the focused control and of Tab.
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TForm2::PressedKey(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept();  // no shortcut takes the key
+            return true;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->isAutoRepeat()) return true;
+            if (key->key() == Qt::Key_Escape) {
+                SpeedButton1Click(false);
+                return true;
+            }
+            ChooseKeyAt(KeyButtonAtScanCode(PlaceCode(key->nativeScanCode()), kScanCodes));
+            return true;
+        }
+        case QEvent::KeyRelease:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto button = static_cast<QMouseEvent*>(event)->button();
+            const int number = button == Qt::MiddleButton    ? 107
+                               : button == Qt::BackButton    ? 108
+                               : button == Qt::ForwardButton ? 109
+                                                             : 0;
+            if (number != 0) {
+                ChooseKeyAt(number);
+                return true;
+            }
+            // The left and right buttons work as ever and end the mode; on the mode's own
+            // button, its click does.
+            if (widget != SpeedButton1) SpeedButton1Click(false);
+            return false;
+        }
+        case QEvent::Wheel: {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (delta != 0) ChooseKeyAt(delta > 0 ? 110 : 111);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TForm2::ChooseKeyAt(int number) {
+    SpeedButton1Click(false);
+    if (number < 1 || number > KeyButtons.size()) {
+        windows_.ShowInformation(
+            tr("Diese Taste hat die Tastatur auf dem Bild nicht: sie wählt keine Taste.")
+                .toStdString());
+        return;
+    }
+    const QByteArray name = "Button" + QByteArray::number(number);
+    const KeyEntry* key = KeyForButton(choices_.WindowLanguage().Keys, name.toStdString());
+    if (key == nullptr) {
+        windows_.ShowInformation(
+            tr("Diese Taste ist auf dem Bild leer: sie wählt keine Taste.").toStdString());
+        return;
+    }
+    KeyButtons[number - 1]->setFocus();
+    KeyButtonClick(*key);
 }
 
 void TForm2::CreateKeyButtons() {
@@ -348,6 +469,7 @@ void TForm2::FreeKeyClick(const KeyEntry& key) {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (SpeedButton1->isChecked() && PressedKey(watched, event)) return true;
     // The menu opens on a right click or the system's own request for it, on the Menu key and on
     // Shift+F10; from the keyboard over the middle of the key, from the mouse where it points.
     const auto* menuEvent =

@@ -44,6 +44,8 @@ public:
     QFrame* Bevel1;
     QLabel* Label1;
     QLabel* Label3;
+    // "Taste drücken": the next key pressed chooses the key at its place on the picture.
+    QPushButton* SpeedButton1;
 
     // What the key picker holds for a pass, at the moment of the call, as UTF-8: the current
     // key's display label, the bind mode (0 the buy script), the chat text and the team option.
@@ -75,6 +77,8 @@ public slots:
     void TakeBuyList(const KeyEntry& key, const BuyList& list);
     void TakeChatLine(const KeyEntry& key, const ChatLine& chat);
     void FreeKeyClick(const KeyEntry& key);
+    // Turns "press a key" on or off.
+    void SpeedButton1Click(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,11 @@ protected:
 private:
     void FormClose();
     void CreateKeyButtons();
+    // While "press a key" is on: what a key, a mouse button or the wheel does in the window.
+    bool PressedKey(QObject* watched, QEvent* event);
+    // Ends "press a key" and chooses the key of Button`number` as its click would; says why
+    // nothing is chosen for a blank key and for 0, a place the picture does not have.
+    void ChooseKeyAt(int number);
 
     ProgramState& state_;
     const UserChoices& choices_;

@@ -234,5 +234,21 @@ The program is optimized for fast computers ( &gt;400 MHz )...</translation>
         <source>Taste freigeben</source>
         <translation>Free key</translation>
     </message>
+    <message>
+        <source>Taste drücken</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>Diese Taste hat die Tastatur auf dem Bild nicht: sie wählt keine Taste.</source>
+        <translation>The keyboard in the picture does not have this key: it chooses no key.</translation>
+    </message>
+    <message>
+        <source>Diese Taste ist auf dem Bild leer: sie wählt keine Taste.</source>
+        <translation>This key is blank in the picture: it chooses no key.</translation>
+    </message>
+    <message>
+        <source>Taste drücken (Strg+T): die nächste Taste, die du drückst, wird gewählt (Esc bricht ab)</source>
+        <translation>Press a key (Ctrl+T): the next key you press is chosen (Esc cancels)</translation>
+    </message>
 </context>
 </TS>
