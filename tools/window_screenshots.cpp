@@ -2,7 +2,9 @@
 // system's language, and saves a picture of each as the X server shows it: main_window.png,
 // key_picker.png, about_window.png; then key_picker_tooltip.png, the key picker on a game folder
 // with binds and the tool tip of a bound key open, and key_picker_menu.png, the same key's menu
-// open.
+// open; key_picker_press_key.png with "Taste drücken" on; box_replace.png, box_thanks.png and
+// box_free.png, the replace question, the thanks and the freeing question with their second
+// lines; main_window_folder.png, the main window saying what the game folder holds.
 #include "core/script/key_table.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -14,10 +16,12 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolTip>
 
 #include <array>
@@ -38,6 +42,24 @@ bool Shoot(QWidget& window, const QDir& folder, const QString& name, const QRect
     if (!picture.save(path)) return false;
     QTextStream(stdout) << path << " (" << window.windowTitle() << ")\n";
     return true;
+}
+
+// Once the next message box is up, saves its picture as `name` and closes it with its Escape
+// button (for a question "Nein"), or its only one.
+void ShootNextBox(const QDir& folder, const QString& name, bool& ok) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, name, &ok] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        ok = Shoot(*box, folder, name) && ok;
+        QAbstractButton* button = box->escapeButton();
+        if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().first();
+        if (button != nullptr) button->click();
+    });
+    timer->start();
 }
 
 }  // namespace
@@ -81,7 +103,8 @@ int main(int argc, char* argv[]) {
          config.write(
              "bind \"F1\" \"buy; ms4; ms3; buy; ms8; ms2; buy; ms8; ms3; buy; ms8; ms3; "
              "buy; ms8; ms4; buy; ms8; ms5; zu; zu; zu; zu;\"\r\n"
-             "bind \"F2\" \"say gg\"\r\n") > 0;
+             "bind \"F2\" \"say gg\"\r\n"
+             "bind \"F3\" \"autobuy\"\r\n") > 0;
     config.close();
     AboutBox->OKButton->click();
     Form1->Edit2->setText(QDir::toNativeSeparators(game.path()));
@@ -112,5 +135,36 @@ int main(int argc, char* argv[]) {
              Shoot(*Form2, folder, QStringLiteral("key_picker_menu.png"), menu->geometry());
         if (menu != nullptr) menu->close();
     }
+
+    // "Taste drücken" on.
+    Form2->SpeedButton1->click();
+    ok = ok && Shoot(*Form2, folder, QStringLiteral("key_picker_press_key.png"));
+    Form2->SpeedButton1->click();
+
+    // The replace question about F3, answered no; the thanks for the buy script on F4; the
+    // freeing question about F2, answered no.
+    Form2->RadioGroup1->SetItemIndex(0);
+    Form2->findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    ShootNextBox(folder, QStringLiteral("box_replace.png"), ok);
+    Form2->BitBtn2->click();
+    Form1->Button4->click();
+    Form2->findChild<QPushButton*>(QStringLiteral("Button5"))->click();
+    ShootNextBox(folder, QStringLiteral("box_thanks.png"), ok);
+    Form2->BitBtn2->click();
+    Form1->Button4->click();
+    ShootNextBox(folder, QStringLiteral("box_free.png"), ok);
+    Form2->FreeKeyClick(*KeyForButton(language.Keys, "Button3"));
+    Form2->BitBtn1->click();
+
+    // The main window on a folder of today's game.
+    QFile liblist(game.filePath(QStringLiteral("cstrike/liblist.gam")));
+    ok = ok && liblist.open(QIODevice::WriteOnly) &&
+         liblist.write("game \"Counter-Strike\"\r\nversion \"1.6\"\r\n") > 0;
+    liblist.close();
+    QFile sdl2(game.filePath(QStringLiteral("libSDL2-2.0.so.0")));
+    ok = ok && sdl2.open(QIODevice::WriteOnly);
+    sdl2.close();
+    Form1->Edit2->setText(QDir::toNativeSeparators(game.path()) + QDir::separator());
+    ok = ok && Shoot(*Form1, folder, QStringLiteral("main_window_folder.png"));
     return ok ? 0 : 1;
 }

@@ -184,6 +184,50 @@ QIcon KeyboardGlyph(const QColor& colour) {
     return QIcon(picture);
 }
 
+// The quiet tint and the mark of each kind of bind but a free key, which looks as ever; the
+// mark tells the kinds apart also without their colours.
+struct KindLook {
+    QColor Tint;
+    QString Mark;
+};
+KindLook LookOf(BindKind kind) {
+    switch (kind) {
+        case BindKind::BuyScript:
+            return {QColor(0xcf, 0xe3, 0xc6), QStringLiteral("$")};
+        case BindKind::ChatLine:
+            return {QColor(0xc9, 0xd9, 0xee), QStringLiteral("\u00bb")};
+        case BindKind::OtherCommand:
+            return {QColor(0xee, 0xe0, 0xb8), QStringLiteral("\u2022")};
+        case BindKind::Free:
+            break;
+    }
+    return {};
+}
+
+// The mark in the top right corner of a key, made when first needed; it lets every click through.
+QLabel* MarkOf(QPushButton& key) {
+    auto* mark = key.findChild<QLabel*>(QStringLiteral("Mark"), Qt::FindDirectChildrenOnly);
+    if (mark != nullptr) return mark;
+    mark = new QLabel(&key);
+    mark->setObjectName(QStringLiteral("Mark"));
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetFont(*mark, 9, true);
+    mark->setGeometry(key.width() - 12, 1, 10, 11);
+    return mark;
+}
+
+// Gives a key the tint and mark of its bind's kind, or its usual look when it is free.
+void ShowKind(QPushButton& key, BindKind kind) {
+    const KindLook look = LookOf(kind);
+    QPalette palette = key.parentWidget()->palette();
+    if (look.Tint.isValid()) palette.setColor(QPalette::Button, look.Tint);
+    key.setPalette(palette);
+    QLabel* mark = MarkOf(key);
+    mark->setText(look.Mark);
+    mark->setVisible(!look.Mark.isEmpty());
+}
+
 // How the system numbers the places of the keys, and its native scan code as that number.
 #ifdef _WIN32
 constexpr ScanCodes kScanCodes = ScanCodes::Windows;
@@ -283,6 +327,7 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     tabOrder << BitBtn1 << BitBtn2 << Edit1 << CheckBox1 << RadioGroup1->Item(0)
              << RadioGroup1->Item(1);
     SetTabOrder(tabOrder);
+    CreateKeyLegend();
 
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
@@ -388,6 +433,35 @@ void TForm2::CreateKeyButtons() {
     }
 }
 
+void TForm2::CreateKeyLegend() {
+    KeyLegend = Place(new QWidget(this), "KeyLegend", 8, 47, 502, 16);
+    const std::pair<BindKind, QString> kinds[] = {
+        {BindKind::Free, tr("frei")},
+        {BindKind::BuyScript, tr("Kaufscript")},
+        {BindKind::ChatLine, tr("Spruch", "what a key does")},
+        {BindKind::OtherCommand, tr("anderer Befehl")}};
+    int left = 0;
+    for (const auto& [kind, text] : kinds) {
+        const KindLook look = LookOf(kind);
+        auto* swatch = new QLabel(look.Mark, KeyLegend);
+        swatch->setGeometry(left, 1, 14, 14);
+        swatch->setAlignment(Qt::AlignCenter);
+        swatch->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        SetFont(*swatch, 9, true);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window,
+                         look.Tint.isValid() ? look.Tint : palette.color(QPalette::Button));
+        swatch->setPalette(palette);
+        swatch->setAutoFillBackground(true);
+        auto* name = new QLabel(text, KeyLegend);
+        SetFont(*name, 11);
+        name->adjustSize();
+        name->move(left + 18, (KeyLegend->height() - name->height()) / 2);
+        left += 18 + name->width() + 14;
+    }
+    KeyLegend->setAccessibleName(tr("Farben der Tasten"));
+}
+
 void TForm2::KeyButtonClick(const KeyEntry& key) {
     Label1->setText(FromUtf8(SelectKey(state_, key)));
     // The display's name stays "aktuelle Tastenwahl"; the key it shows is read as its
@@ -419,6 +493,7 @@ void TForm2::ShowKeyBinds() {
         tableButtons_[row]->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)
                                                                  : text);
         tableButtons_[row]->setAccessibleDescription(text);
+        ShowKind(*tableButtons_[row], KindOfBind(binds_[row]));
     }
 }
 

@@ -46,6 +46,8 @@ public:
     QLabel* Label3;
     // "Taste drücken": the next key pressed chooses the key at its place on the picture.
     QPushButton* SpeedButton1;
+    // What the tints and marks of the keys stand for, between the function keys and the digits.
+    QWidget* KeyLegend;
 
     // What the key picker holds for a pass, at the moment of the call, as UTF-8: the current
     // key's display label, the bind mode (0 the buy script), the chat text and the team option.
@@ -89,6 +91,7 @@ protected:
 private:
     void FormClose();
     void CreateKeyButtons();
+    void CreateKeyLegend();
     // While "press a key" is on: what a key, a mouse button or the wheel does in the window.
     bool PressedKey(QObject* watched, QEvent* event);
     // Ends "press a key" and chooses the key of Button`number` as its click would; says why

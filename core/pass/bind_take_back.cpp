@@ -29,4 +29,11 @@ BindTakeBack TakeBack(const KeyBindAtStart& bind) {
     return back;
 }
 
+BindKind KindOfBind(const KeyBindAtStart& bind) {
+    if (!BoundAtStart(bind)) return BindKind::Free;
+    if (ReadBuyCommand(bind.Command, RowsOfSeveral::AsTheirItems)) return BindKind::BuyScript;
+    if (ReadChatCommand(bind.Command)) return BindKind::ChatLine;
+    return BindKind::OtherCommand;
+}
+
 }  // namespace tastenwerk

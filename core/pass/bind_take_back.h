@@ -21,4 +21,9 @@ struct BindTakeBack {
 
 BindTakeBack TakeBack(const KeyBindAtStart& bind);
 
+// What a key's bind at the next game start is, as its tool tip reads it: none, a buy command as
+// the program writes it (either game version's form), a say or say_team line, any other command.
+enum class BindKind { Free, BuyScript, ChatLine, OtherCommand };
+BindKind KindOfBind(const KeyBindAtStart& bind);
+
 }  // namespace tastenwerk

@@ -250,5 +250,26 @@ The program is optimized for fast computers ( &gt;400 MHz )...</translation>
         <source>Taste drücken (Strg+T): die nächste Taste, die du drückst, wird gewählt (Esc bricht ab)</source>
         <translation>Press a key (Ctrl+T): the next key you press is chosen (Esc cancels)</translation>
     </message>
+    <message>
+        <source>frei</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Kaufscript</source>
+        <translation>buy script</translation>
+    </message>
+    <message>
+        <source>anderer Befehl</source>
+        <translation>other command</translation>
+    </message>
+    <message>
+        <source>Farben der Tasten</source>
+        <translation>Colours of the keys</translation>
+    </message>
+    <message>
+        <source>Spruch</source>
+        <comment>what a key does</comment>
+        <translation>chat line</translation>
+    </message>
 </context>
 </TS>

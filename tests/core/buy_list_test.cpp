@@ -179,5 +179,38 @@ TEST(TakeBack, OffersWhatTheBindGivesTheWindows) {
     EXPECT_FALSE(all.Chat->TeamOnly);
 }
 
+// The kind each key's picture shows, from the same reading as its tool tip.
+TEST(KindOfBind, AsTheToolTipReadsTheBind) {
+    struct Case {
+        const char* name;
+        KeyBindAtStart bind;
+        BindKind kind;
+    };
+    const Case cases[] = {
+        {"unbound", {}, BindKind::Free},
+        {"bound to nothing", {true, "", "config.cfg"}, BindKind::Free},
+        {"unbound again", {false, "say alt", "config.cfg"}, BindKind::Free},
+        {"the menus' form",
+         {true, "buy; ms4; ms3; zu; zu; zu; zu;", "config.cfg"},
+         BindKind::BuyScript},
+        {"the direct form",
+         {true, "m4a1; vesthelm; zu; zu; zu; zu;", "config.cfg"},
+         BindKind::BuyScript},
+        {"buying nothing", {true, "zu; zu; zu; zu;", "config.cfg"}, BindKind::BuyScript},
+        {"more items than the slots hold",
+         {true, "flash; flash; flash; flash; flash; flash; flash; flash; zu; zu; zu; zu;",
+          "config.cfg"},
+         BindKind::BuyScript},
+        {"a chat line", {true, "say hallo", "userconfig.cfg"}, BindKind::ChatLine},
+        {"to the team", {true, "say_team hinten", "config.cfg"}, BindKind::ChatLine},
+        {"say without a text", {true, "say ", "config.cfg"}, BindKind::OtherCommand},
+        {"a command of the game", {true, "+jump", "config.cfg"}, BindKind::OtherCommand},
+        {"a buy command not as the program writes it",
+         {true, "buy; ms4; ms3;", "config.cfg"},
+         BindKind::OtherCommand},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KindOfBind(c.bind), c.kind) << c.name;
+}
+
 }  // namespace
 }  // namespace tastenwerk
