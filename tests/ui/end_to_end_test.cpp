@@ -409,6 +409,57 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    // A slot text that is no item, and a buy script of no item, are refused by the real windows
+    // before the replace question; a chat line binds beside a write-protected autoexec.cfg.
+    void refusals_andAChatLineWithoutAutoexec() {
+        program_->WriteGameFile("config.cfg", kConfig);
+        TypeInto(Form1->Edit2, program_->GameFolder());
+        TypeInto(Form1->ComboBox1->lineEdit(), QStringLiteral("43 M4A1"));
+        TypeInto(Form1->ComboBox2->lineEdit(), QStringLiteral("82 panzerung"));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QTest::mouseClick(Key(3), Qt::LeftButton);  // F2, bound in config.cfg
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen),
+                     QStringList{QStringLiteral("„82 panzerung“ ist kein Gegenstand. Wähle ihn aus "
+                                                "der Liste oder lösche den Text.")});
+        }
+        QVERIFY(Form2->isVisible());
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        for (QComboBox* slot : {Form1->ComboBox1, Form1->ComboBox2})
+            TypeInto(slot->lineEdit(), QString());  // "-"
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen),
+                     QStringList{QStringLiteral(
+                         "Wähle zuerst wenigstens einen Gegenstand für das Kaufscript.")});
+        }
+        QCOMPARE(program_->ReadGameFile("config.cfg"), kConfig);
+        QVERIFY(!QFile::exists(program_->GameFile("autoexec.cfg")));
+
+        program_->WriteGameFile("autoexec.cfg", "echo x\r\n");
+        const QString autoexec = program_->GameFile("autoexec.cfg");
+        const QFile::Permissions permissions = QFile::permissions(autoexec);
+        QVERIFY(QFile::setPermissions(autoexec, QFile::ReadOwner | QFile::ReadUser));
+        QTest::mouseClick(Key(4), Qt::LeftButton);  // F3, free
+        QRadioButton* chat = Form2->RadioGroup1->Item(1);
+        QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
+        {
+            ModalScript boxes({ModalScript::Click(QStringLiteral("OK"))});
+            QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+            QCOMPARE(Texts(boxes.seen),
+                     QStringList{kThanks +
+                                 QStringLiteral("\nF3 sagt jetzt: Hallo Leute (in config.cfg)")});
+        }
+        QFile::setPermissions(autoexec, permissions);
+        QCOMPARE(program_->ReadGameFile("config.cfg"),
+                 kConfig + "bind \"F3\" \"say Hallo Leute\"\r\n");
+        QCOMPARE(program_->ReadGameFile("autoexec.cfg"), QByteArray("echo x\r\n"));
+    }
+
     void keyPicker_deletesAStaleScriptDll() {
         program_->WriteGameFile("script.dll", "old");
         TypeInto(Form1->Edit2, program_->GameFolder());
