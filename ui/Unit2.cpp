@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTextDocument>
+#include <QValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -238,6 +239,36 @@ constexpr ScanCodes kScanCodes = ScanCodes::Linux;
 unsigned PlaceCode(quint32 native) { return native >= 8 ? native - 8 : 0; }
 #endif
 
+// Lets the chat field take no more bytes than others see whole, counted in the text of the chosen
+// folder's game and for the chosen mode: what is typed or pasted beyond that is left out. A text
+// that was whole before, as one the other mode allowed, is not cut: the pass refuses it.
+class ChatTextValidator : public QValidator {
+public:
+    ChatTextValidator(const TForm2& form, QObject* parent) : QValidator(parent), form_(form) {}
+
+    State validate(QString& input, int& pos) const override {
+        const std::size_t limit = std::max(LongestChatText(form_.TeamOnly()), Bytes(last_));
+        // What went in last stands before the cursor: it goes again, character by character.
+        while (pos > 0 && Bytes(input) > limit) {
+            const int length =
+                pos >= 2 && input[pos - 1].isLowSurrogate() && input[pos - 2].isHighSurrogate() ? 2
+                                                                                                : 1;
+            input.remove(pos - length, length);
+            pos -= length;
+        }
+        last_ = input;
+        return Acceptable;
+    }
+
+private:
+    std::size_t Bytes(const QString& text) const {
+        return ChatTextBytes(text.toStdString(), form_.Game());
+    }
+
+    const TForm2& form_;
+    mutable QString last_;  // the text the field holds
+};
+
 }  // namespace
 
 TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& windows)
@@ -272,6 +303,7 @@ TForm2::TForm2(ProgramState& state, const UserChoices& choices, WindowSide& wind
     // No longer than a chat line the game can take; the pass refuses what is too long for the
     // chosen key and mode.
     Edit1->setMaxLength(static_cast<int>(tastenwerk::kLongestChatText));
+    Edit1->setValidator(new ChatTextValidator(*this, Edit1));
 
     BitBtn2 =
         Place(new QPushButton(tr("Script eintragen lassen"), this), "BitBtn2", 488, 272, 145, 33);
@@ -399,7 +431,11 @@ void TForm2::ChooseKeyAt(int number) {
         return;
     }
     const QByteArray name = "Button" + QByteArray::number(number);
-    const KeyEntry* key = KeyForButton(choices_.WindowLanguage().Keys, name.toStdString());
+    const Language& language = choices_.WindowLanguage();
+    const KeyEntry* key = KeyForButton(language.Keys, name.toStdString());
+    // The keys of today's game count where the picture shows them, for a folder of that game.
+    if (key == nullptr && binds_.size() > tableButtons_.size())
+        key = KeyForButton(language.TodaysGameKeys, name.toStdString());
     if (key == nullptr) {
         windows_.ShowInformation(
             tr("Diese Taste ist auf dem Bild leer: sie wählt keine Taste.").toStdString());
@@ -412,7 +448,9 @@ void TForm2::ChooseKeyAt(int number) {
 void TForm2::CreateKeyButtons() {
     // The keyboard of the windows' language.
     const std::span<const KeyEntry> keys = choices_.WindowLanguage().Keys;
+    const std::span<const KeyEntry> todays = choices_.WindowLanguage().TodaysGameKeys;
     tableButtons_.assign(keys.size(), nullptr);
+    todaysButtons_.assign(todays.size(), nullptr);
     for (int number = 1; number <= static_cast<int>(kKeyPlaces.size()); ++number) {
         const KeyPlace& place = kKeyPlaces[static_cast<std::size_t>(number - 1)];
         const QByteArray name = "Button" + QByteArray::number(number);
@@ -426,8 +464,15 @@ void TForm2::CreateKeyButtons() {
             button->installEventFilter(this);
         } else {
             // A blank key keeps its empty name and still takes the focus; a screen reader says
-            // what it is.
+            // what it is. A key of today's game only is blank until ShowKeyBinds finds that game.
             button->setAccessibleDescription(tr("leere Taste, wählt keine Taste"));
+            if (const KeyEntry* today = KeyForButton(todays, name.toStdString())) {
+                todaysButtons_[static_cast<std::size_t>(today - todays.data())] = button;
+                connect(button, &QPushButton::clicked, this, [this, today] {
+                    if (game_ == GameKind::Today) KeyButtonClick(*today);
+                });
+                button->installEventFilter(this);
+            }
         }
         KeyButtons << button;
     }
@@ -483,17 +528,42 @@ void TForm2::CentreKeyLabel() {
     Label1->move(Bevel1->x() + Bevel1->width() / 2 - Label1->width() / 2, Label1->y());
 }
 
+QPushButton* TForm2::ButtonOfRow(std::size_t row) const {
+    return row < tableButtons_.size() ? tableButtons_[row]
+                                      : todaysButtons_[row - tableButtons_.size()];
+}
+
 void TForm2::ShowKeyBinds() {
     SystemFileSystem files;
-    binds_ = KeyTableBinds(files, choices_.GameFolder(), choices_.WindowLanguage());
+    const Language& language = choices_.WindowLanguage();
+    game_ = GameOfFolder(files, choices_.GameFolder());
+    binds_ = KeyTableBinds(files, choices_.GameFolder(), language);
+    // The keys of today's game only: shown for it, blank for the older game.
+    const bool today = binds_.size() > tableButtons_.size();
+    for (std::size_t i = 0; i < todaysButtons_.size(); ++i) {
+        QPushButton* button = todaysButtons_[i];
+        button->setText(today ? FromUtf8(language.TodaysGameKeys[i].Caption) : QString());
+        if (today) continue;
+        ShowKind(*button, BindKind::Free);  // a blank key looks as blank keys do
+        button->setToolTip(QString());
+        button->setAccessibleDescription(tr("leere Taste, wählt keine Taste"));
+        // Chosen for today's game, such a key is no key of the older one.
+        if (state_.ChosenKey == &language.TodaysGameKeys[i] &&
+            Label1->text() == FromUtf8(language.TodaysGameKeys[i].DisplayLabel)) {
+            Label1->clear();
+            Label1->setAccessibleDescription(QString());
+            Label1->resize(Label1->sizeHint().width(), Label1->height());
+            CentreKeyLabel();
+        }
+    }
     for (std::size_t row = 0; row < binds_.size(); ++row) {
-        const QString text = FromUtf8(DescribeKeyBind(binds_[row], choices_.WindowLanguage()));
+        const QString text = FromUtf8(DescribeKeyBind(binds_[row], language, game_));
         // A tip that looks like markup, as a chat line may, would be drawn as markup: such a
         // text goes in as rich text that shows it as written.
-        tableButtons_[row]->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)
-                                                                 : text);
-        tableButtons_[row]->setAccessibleDescription(text);
-        ShowKind(*tableButtons_[row], KindOfBind(binds_[row]));
+        ButtonOfRow(row)->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text)
+                                                               : text);
+        ButtonOfRow(row)->setAccessibleDescription(text);
+        ShowKind(*ButtonOfRow(row), KindOfBind(binds_[row], game_));
     }
 }
 
@@ -501,8 +571,12 @@ void TForm2::ShowKeyMenu(const KeyEntry& key, const QPoint& where) {
     // One menu at a time: a second request while it is open, as a system may send for one key
     // press, changes nothing.
     if (KeyMenu && KeyMenu->isVisible()) return;
-    const auto row = static_cast<std::size_t>(&key - choices_.WindowLanguage().Keys.data());
-    const BindTakeBack back = row < binds_.size() ? TakeBack(binds_[row]) : BindTakeBack{};
+    const Language& language = choices_.WindowLanguage();
+    const std::span<const KeyEntry> todays = language.TodaysGameKeys;
+    const auto row = &key >= todays.data() && &key < todays.data() + todays.size()
+                         ? language.Keys.size() + static_cast<std::size_t>(&key - todays.data())
+                         : static_cast<std::size_t>(&key - language.Keys.data());
+    const BindTakeBack back = row < binds_.size() ? TakeBack(binds_[row], game_) : BindTakeBack{};
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("KeyMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -534,8 +608,9 @@ void TForm2::TakeBuyList(const KeyEntry& key, const BuyList& list) {
 void TForm2::TakeChatLine(const KeyEntry& key, const ChatLine& chat) {
     KeyButtonClick(key);
     RadioGroup1->SetItemIndex(1);
-    Edit1->setText(FromUtf8(chat.Text));
+    // The mode first: the field takes the text for it.
     CheckBox1->setChecked(chat.TeamOnly);
+    Edit1->setText(FromUtf8(chat.Text));
 }
 
 void TForm2::FreeKeyClick(const KeyEntry& key) {
@@ -557,12 +632,22 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
             (keyEvent->key() == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier);
     }
     if (menuEvent == nullptr && !fromKeyboard) return QWidget::eventFilter(watched, event);
+    const KeyEntry* key = nullptr;
+    const QPushButton* button = nullptr;
     const auto place = std::find(tableButtons_.begin(), tableButtons_.end(), watched);
-    if (place == tableButtons_.end()) return QWidget::eventFilter(watched, event);
-    const QPushButton& button = **place;
+    const auto todays = std::find(todaysButtons_.begin(), todaysButtons_.end(), watched);
+    if (place != tableButtons_.end()) {
+        key = &choices_.WindowLanguage()
+                   .Keys[static_cast<std::size_t>(place - tableButtons_.begin())];
+        button = *place;
+    } else if (todays != todaysButtons_.end() && game_ == GameKind::Today) {
+        key = &choices_.WindowLanguage()
+                   .TodaysGameKeys[static_cast<std::size_t>(todays - todaysButtons_.begin())];
+        button = *todays;
+    }
+    if (key == nullptr) return QWidget::eventFilter(watched, event);
     ShowKeyMenu(
-        choices_.WindowLanguage().Keys[static_cast<std::size_t>(place - tableButtons_.begin())],
-        fromKeyboard ? button.mapToGlobal(button.rect().center()) : menuEvent->globalPos());
+        *key, fromKeyboard ? button->mapToGlobal(button->rect().center()) : menuEvent->globalPos());
     return true;
 }
 

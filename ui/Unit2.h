@@ -2,6 +2,7 @@
 // and its button.
 #pragma once
 
+#include "core/game_text/game_kind.h"
 #include "core/pass/bind_take_back.h"
 #include "core/pass/key_picker_binds.h"
 #include "core/pass/program_state.h"
@@ -61,8 +62,13 @@ public:
 
     // Gives each key button the words for what its key does when the game next starts, as the
     // start files of the chosen game folder bind it now: as its tool tip and as its accessible
-    // description. The blank keys keep theirs. The key menus act on the same reading.
+    // description. The blank keys keep theirs. The key menus act on the same reading. The keys
+    // that only today's game binds (ö and ä on the German keyboard) show for a folder of today's
+    // game and are blank otherwise; the chat field measures its text in that game's text.
     void ShowKeyBinds();
+
+    // The kind of the game in the chosen folder, as ShowKeyBinds last read it.
+    GameKind Game() const { return game_; }
 
     // The menu of a key button, at `where` on the screen: "Kaufliste übernehmen", "Spruch
     // übernehmen" and "Taste freigeben", each greyed where the key's bind gives it nothing to
@@ -97,12 +103,17 @@ private:
     // Ends "press a key" and chooses the key of Button`number` as its click would; says why
     // nothing is chosen for a blank key and for 0, a place the picture does not have.
     void ChooseKeyAt(int number);
+    // The button of row `row` of binds_: the language's keyboard, then its keys of today's game.
+    QPushButton* ButtonOfRow(std::size_t row) const;
 
     ProgramState& state_;
     const UserChoices& choices_;
     WindowSide& windows_;
-    // The button of each key of the language's keyboard, in its order.
+    // The button of each key of the language's keyboard, in its order, and of each key that the
+    // keyboard adds for today's game.
     std::vector<QPushButton*> tableButtons_;
+    std::vector<QPushButton*> todaysButtons_;
+    GameKind game_ = GameKind::Older;
     // What each key of the language's keyboard is bound to at the next game start, as
     // ShowKeyBinds read it.
     std::vector<KeyBindAtStart> binds_;

@@ -49,6 +49,9 @@ OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::s
             if (!files.Exists(path)) return std::nullopt;
             std::string current;
             if (OperationResult failure = ReadGameFile(files, path, current)) return failure;
+            // Changed meanwhile so that the game no longer reads it to its end: what the pass
+            // would write after this would not count.
+            if (!GameReadsToEnd(current)) return NotReadableToEnd(path);
             std::optional<GameCommand> out;
             if (current == expected) {
                 out = command;

@@ -15,7 +15,8 @@ namespace tastenwerk {
 // as it is now. `expected` is the content in which the command was found: when the file still
 // holds it, the command goes from its place; otherwise from the line of the same text nearest
 // to its line, as the same command of that line, and from nowhere when there is no such line.
-// `now` gets the file's content afterwards. A file that has gone has nothing to take out.
+// `now` gets the file's content afterwards. A file that has gone has nothing to take out; one that
+// the game no longer reads to its end is not changed.
 OperationResult RemoveCommand(FileSystem& files, const std::string& path, std::string_view expected,
                               const GameCommand& command, std::string& now);
 

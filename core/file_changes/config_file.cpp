@@ -205,6 +205,9 @@ OperationResult ReplaceAsItIsNow(FileSystem& files, const std::string& path,
                                  const std::string& bind, ConfigEdits& edits) {
     std::string current;
     if (OperationResult failed = ReadGameFile(files, path, current)) return failed;
+    // Another program left the file so that the game no longer reads it to its end: the new bind
+    // would never count.
+    if (!GameReadsToEnd(current)) return NotReadableToEnd(path);
     std::vector<ByteRange> cuts;
     bool taken = false;
     std::optional<std::size_t> loaded;

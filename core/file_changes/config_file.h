@@ -45,7 +45,8 @@ OperationResult CheckConfigCanChange(FileSystem& files, const std::string& path)
 // beyond `count`), found by the line's text nearest to its place, and the bind line this pass
 // wrote before, if any, are taken out as the game reads them, each with the ';' that joined it
 // to other commands; every other byte stays. `bindLine` (none when empty) goes at the end as
-// AppendLineToFile puts it there. A bind that has gone meanwhile leaves nothing to take out.
+// AppendLineToFile puts it there. A bind that has gone meanwhile leaves nothing to take out; a file
+// changed meanwhile so that the game no longer reads it to its end is not changed.
 OperationResult ReplaceConfigBind(FileSystem& files, const std::string& path,
                                   const ConfigLineStore& lines, std::int32_t count,
                                   std::int32_t skipLine, const std::string& bindLine,

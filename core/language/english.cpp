@@ -33,6 +33,9 @@ extern constinit const Language kEnglish = {
          "\u201c%1\u201d is no item. Choose it from the list or delete the text."},
         {TextId::NoItemChosen, "Choose at least one item for the buy script first."},
         {TextId::SlotAtStart, "choose item"},
+        {TextId::WriteProtectedQuestion,
+         "config.cfg is write-protected. Shall the bind be entered at the end of %1? The game "
+         "runs %1 after config.cfg."},
         {TextId::FreeKeyQuestion, "Shall the key %1 be freed? It %2."},
         {TextId::GameRunsWhileFreeing,
          "Half-Life is running from this folder. Quit the game first: it writes config.cfg anew "
@@ -60,6 +63,7 @@ extern constinit const Language kEnglish = {
         {TextId::NowBuys, "%1 now buys: %2"},
         {TextId::NowSays, "%1 now says: %2"},
         {TextId::NowSaysToTeam, "%1 now says to the team: %2"},
+        {TextId::NowSaysToNobody, "%1 now says to nobody: %2 (the chat line is not UTF-8)"},
         {TextId::NowRuns, "%1 now runs: %2"},
         {TextId::InFile, " (in %1)"},
         {TextId::FolderNotGiven, "no folder given"},
@@ -70,6 +74,9 @@ extern constinit const Language kEnglish = {
         {TextId::FolderGameToday, "Counter-Strike %1, Steam edition since 2013"},
         {TextId::FolderGameNoVersion, "Counter-Strike, version unknown"},
         {TextId::FolderGameTodayNoVersion, "Counter-Strike, Steam edition since 2013"},
+        {TextId::SaysToNobody,
+         "says to nobody: %1 (the chat line is not UTF-8, so the game drops it; take it back and "
+         "bind it again)"},
     }),
     {
         "11 USP .45",

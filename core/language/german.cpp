@@ -31,6 +31,9 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::NoItemChosen,
      "W\u00e4hle zuerst wenigstens einen Gegenstand f\u00fcr das Kaufscript."},
     {TextId::SlotAtStart, "w\u00e4hle Gegenstand"},
+    {TextId::WriteProtectedQuestion,
+     "config.cfg ist schreibgesch\u00fctzt. Soll der Bind am Ende von %1 eingetragen werden? Das "
+     "Spiel f\u00fchrt %1 nach config.cfg aus."},
     {TextId::FreeKeyQuestion, "Soll die Taste %1 frei werden? Sie %2."},
     {TextId::GameRunsWhileFreeing,
      "Half-Life l\u00e4uft gerade aus diesem Ordner. Beende zuerst das Spiel: es schreibt "
@@ -58,6 +61,7 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::NowBuys, "%1 kauft jetzt: %2"},
     {TextId::NowSays, "%1 sagt jetzt: %2"},
     {TextId::NowSaysToTeam, "%1 sagt jetzt dem Team: %2"},
+    {TextId::NowSaysToNobody, "%1 sagt jetzt niemandem: %2 (der Spruch steht nicht in UTF-8)"},
     {TextId::NowRuns, "%1 f\u00fchrt jetzt aus: %2"},
     {TextId::InFile, " (in %1)"},
     {TextId::FolderNotGiven, "kein Ordner angegeben"},
@@ -68,6 +72,9 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::FolderGameToday, "Counter-Strike %1, Steam-Ausgabe seit 2013"},
     {TextId::FolderGameNoVersion, "Counter-Strike, Version unbekannt"},
     {TextId::FolderGameTodayNoVersion, "Counter-Strike, Steam-Ausgabe seit 2013"},
+    {TextId::SaysToNobody,
+     "sagt niemandem: %1 (der Spruch steht nicht in UTF-8, das Spiel verwirft ihn; \u00fcbernimm "
+     "ihn und binde ihn neu)"},
 });
 
 // The slots' items are named as the item catalogue's rows are.
@@ -80,6 +87,7 @@ std::array<std::string_view, kCatalogueSize> ItemLabels() {
 }  // namespace
 
 // Made once the item catalogue, a constant, is there.
-extern const Language kGerman = {"de", kTexts, ItemLabels(), " (ab 1.6)", KeyTable};
+extern const Language kGerman = {"de",        kTexts,   ItemLabels(),
+                                 " (ab 1.6)", KeyTable, TodaysGameKeyTable};
 
 }  // namespace tastenwerk

@@ -26,14 +26,14 @@ std::string ItemName(const Language& language, std::size_t row) {
 // What a bound command does, as the words of a text take it: the kind, and the items' names in
 // the language, the said text or the command itself.
 struct BindWords {
-    enum Kind { BuysNothing, Buys, Says, SaysToTeam, Runs } Kind;
+    enum Kind { BuysNothing, Buys, Says, SaysToTeam, SaysToNobody, Runs } Kind;
     std::string Detail;
 };
 
 // A buy command as the program writes it, for either game version, with the items' names in the
-// language (a row of several items counts as its items); a say or say_team line; any other
-// command.
-BindWords WordsOfCommand(std::string_view command, const Language& language) {
+// language (a row of several items counts as its items); a say or say_team line, read as `game`
+// reads it; any other command.
+BindWords WordsOfCommand(std::string_view command, const Language& language, GameKind game) {
     if (const std::optional<BuyList> list = ReadBuyCommand(command, RowsOfSeveral::AsTheirItems)) {
         if (list->Items.empty()) return {BindWords::BuysNothing, {}};
         std::string items;
@@ -44,8 +44,15 @@ BindWords WordsOfCommand(std::string_view command, const Language& language) {
         }
         return {BindWords::Buys, std::move(items)};
     }
-    if (std::optional<ChatLine> chat = ReadChatCommand(command))
-        return {chat->TeamOnly ? BindWords::SaysToTeam : BindWords::Says, std::move(chat->Text)};
+    if (std::optional<ChatLine> chat = ReadChatCommand(command, game)) {
+        const auto kind = chat->SaidToNobody ? BindWords::SaysToNobody
+                          : chat->TeamOnly   ? BindWords::SaysToTeam
+                                             : BindWords::Says;
+        return {kind, std::move(chat->Text)};
+    }
+    // Today's game takes its text as UTF-8 where it is that.
+    if (game == GameKind::Today && ServerTakesAsUtf8(command))
+        return {BindWords::Runs, std::string(command)};
     return {BindWords::Runs, Windows1252ToUtf8(command)};
 }
 
@@ -53,22 +60,23 @@ BindWords WordsOfCommand(std::string_view command, const Language& language) {
 
 std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind(bind, German()); }
 
-std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language) {
+std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language, GameKind game) {
     if (!BoundAtStart(bind)) return std::string(language.Text(TextId::NotBound));
-    static constexpr TextId kTexts[] = {TextId::BuysNothing, TextId::Buys, TextId::Says,
-                                        TextId::SaysToTeam, TextId::Runs};
-    const BindWords words = WordsOfCommand(bind.Command, language);
+    static constexpr TextId kTexts[] = {TextId::BuysNothing, TextId::Buys,         TextId::Says,
+                                        TextId::SaysToTeam,  TextId::SaysToNobody, TextId::Runs};
+    const BindWords words = WordsOfCommand(bind.Command, language, game);
     std::string text = FillIn(language.Text(kTexts[words.Kind]), words.Detail);
     if (bind.File != "config.cfg") text += FillIn(language.Text(TextId::FromFile), bind.File);
     return text;
 }
 
 std::string DescribeKeyBindNow(std::string_view keyLabel, const KeyBindAtStart& bind,
-                               const Language& language, BindFilePlace place) {
+                               const Language& language, BindFilePlace place, GameKind game) {
     if (!BoundAtStart(bind)) return FillIn(language.Text(TextId::NowNotBound), keyLabel);
-    static constexpr TextId kTexts[] = {TextId::NowBuysNothing, TextId::NowBuys, TextId::NowSays,
-                                        TextId::NowSaysToTeam, TextId::NowRuns};
-    const BindWords words = WordsOfCommand(bind.Command, language);
+    static constexpr TextId kTexts[] = {TextId::NowBuysNothing,  TextId::NowBuys,
+                                        TextId::NowSays,         TextId::NowSaysToTeam,
+                                        TextId::NowSaysToNobody, TextId::NowRuns};
+    const BindWords words = WordsOfCommand(bind.Command, language, game);
     std::string text = FillIn(language.Text(kTexts[words.Kind]), {keyLabel, words.Detail});
     text += FillIn(language.Text(place == BindFilePlace::From ? TextId::FromFile : TextId::InFile),
                    bind.File);

@@ -46,6 +46,8 @@ struct Language {
     std::string_view LaterItemSuffix;
     // The choosable keys, in the order of the on-screen keyboard.
     std::span<const KeyEntry> Keys;
+    // The keys that the keyboard adds for today's game on buttons that are blank otherwise.
+    std::span<const KeyEntry> TodaysGameKeys = {};
 
     std::string_view Text(TextId id) const { return Texts[static_cast<std::size_t>(id)]; }
 };

@@ -26,6 +26,9 @@ enum class TextId {
     NotAnItem,
     NoItemChosen,
     SlotAtStart,
+    // %1 is the name of userconfig.cfg, which takes the bind that write-protected config.cfg
+    // cannot.
+    WriteProtectedQuestion,
     // Freeing a key: the question (%1 the key's display label, %2 what it does, as its tool
     // tip says), the refusal while the game runs, and the news (%1 the display label).
     FreeKeyQuestion,
@@ -59,6 +62,7 @@ enum class TextId {
     NowBuys,
     NowSays,
     NowSaysToTeam,
+    NowSaysToNobody,
     NowRuns,
     InFile,
     // What the main window finds in the game folder as typed: nothing typed, no such folder, no
@@ -72,6 +76,7 @@ enum class TextId {
     FolderGameToday,
     FolderGameNoVersion,
     FolderGameTodayNoVersion,
+    SaysToNobody,
     kCount,
 };
 

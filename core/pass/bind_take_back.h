@@ -13,17 +13,19 @@ namespace tastenwerk {
 struct BindTakeBack {
     // A buy script whose items all fit the seven slots, in either game version's form.
     std::optional<BuyList> Buy;
-    // A say or say_team line short enough for the chat field.
+    // A say or say_team line short enough for the chat field in its mode, which the game says as
+    // one command (no ';' in it).
     std::optional<ChatLine> Chat;
     // The key is bound, so there is something to free.
     bool Bound = false;
 };
 
-BindTakeBack TakeBack(const KeyBindAtStart& bind);
+// The chat text is read as `game` reads it (the older game when not given).
+BindTakeBack TakeBack(const KeyBindAtStart& bind, GameKind game = GameKind::Older);
 
 // What a key's bind at the next game start is, as its tool tip reads it: none, a buy command as
 // the program writes it (either game version's form), a say or say_team line, any other command.
 enum class BindKind { Free, BuyScript, ChatLine, OtherCommand };
-BindKind KindOfBind(const KeyBindAtStart& bind);
+BindKind KindOfBind(const KeyBindAtStart& bind, GameKind game = GameKind::Older);
 
 }  // namespace tastenwerk

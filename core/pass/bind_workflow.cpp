@@ -2,7 +2,9 @@
 #include "core/pass/bind_workflow.h"
 
 #include "core/file_changes/command_taking_out.h"
+#include "core/file_changes/config_file.h"
 #include "core/file_changes/file_operations.h"
+#include "core/game_reading/game_start_files.h"
 #include "core/game_reading/game_version.h"
 #include "core/game_reading/key_binds_at_start.h"
 #include "core/game_reading/key_names.h"
@@ -61,6 +63,8 @@ public:
     OperationResult Run() {
         if (choices_.KeyLabel().empty()) return Refuse(TextId::NoKey);
         NameKeyAsTheGameDoes();
+        // A key that only today's game binds has no name in the older one.
+        if (state_.BoundKey.empty()) return Refuse(TextId::NoKey);
         chatLine_ = choices_.BindMode() != 0;
         // A chat text that cannot be bound is refused before anything is read or changed.
         if (chatLine_) {
@@ -93,6 +97,15 @@ public:
         // What runs after config.cfg's end wins over a bind there: its binds of the key are
         // asked about first, and after an unbindall there the bind can only go after it.
         LaterBinds later = FindLaterBinds(files_, Folder(), state_.BoundKey);
+        // Many players write-protect config.cfg: the bind can go at the end of userconfig.cfg,
+        // which config.cfg runs, after every bind there and in the files it runs.
+        if (later.Clearing == nullptr) {
+            if (std::optional<std::string> user = UserconfigForProtectedConfig()) {
+                if (!Ask(FillIn(language_.Text(TextId::WriteProtectedQuestion), *user)))
+                    return Over();
+                return BindAtEndOf(*user);
+            }
+        }
         if (later.Clearing != nullptr && !AskToBindAfterUnbindAll(*later.Clearing)) return Over();
         bool allTaken = true;
         if (OperationResult failure = TakeOutLaterBinds(later, allTaken)) return failure;
@@ -123,7 +136,7 @@ private:
     }
 
     OperationResult Over() {
-        ending_ = Ending::Over;
+        if (ending_ != Ending::Refused) ending_ = Ending::Over;
         return std::nullopt;
     }
 
@@ -131,15 +144,70 @@ private:
     std::string Folder() const { return choices_.GameFolder(); }
 
     // The chosen key goes by the name that the game in the folder, as it is now, gives it: the
-    // bind line, the replace questions and the later binds all use it.
+    // bind line, the replace questions and the later binds all use it. The chat text goes in
+    // that game's text.
     void NameKeyAsTheGameDoes() {
+        game_ = ReadGameKind(files_, Folder());
         if (state_.ChosenKey != nullptr)
             state_.BoundKey = KeyNameInGame(*state_.ChosenKey, ReadKeyNaming(files_, Folder()));
     }
 
     // The chat command from the chat text and the team option of this moment.
     ChatCommand ChatCommandNow() const {
-        return MakeChatCommand(choices_.ChatText(), choices_.TeamOnly());
+        return MakeChatCommand(choices_.ChatText(), choices_.TeamOnly(), game_);
+    }
+
+    // A question of the pass; while it is open the game may start, or another program change a
+    // file.
+    bool Ask(const std::string& question) {
+        asked_ = true;
+        return windows_.AskReplace(question);
+    }
+
+    // Before the pass's first change, when a question was open before it: a game that started
+    // meanwhile would write config.cfg anew when it ends, and a file of `paths` that another
+    // program left meanwhile so that the game no longer reads it to its end would not run what
+    // the pass writes. False, after showing why or with `failure` set, when nothing may be
+    // changed. (The changes themselves refuse such a file too, under the folder's lock.)
+    bool MayBeginChanging(std::initializer_list<std::string> paths, OperationResult& failure) {
+        if (changing_) return true;
+        changing_ = true;
+        if (!asked_) return true;
+        if (GameRunsFromFolder(Folder())) {
+            Refuse(TextId::GameRuns);
+            return false;
+        }
+        for (const std::string& path : paths) {
+            if (files_.Exists(path) && (failure = CheckGameReadsFileToEnd(files_, path)))
+                return false;
+        }
+        return true;
+    }
+
+    // The name of userconfig.cfg below cstrike/ when config.cfg is write-protected and runs it
+    // with `exec userconfig.cfg`: the bind can go at its end instead. Nothing when config.cfg
+    // can be changed, runs no userconfig.cfg, or there is none, or when config.cfg binds the key
+    // or clears every key after that line, which would win over the bind there.
+    std::optional<std::string> UserconfigForProtectedConfig() {
+        bool runs = false;
+        bool overridden = false;
+        ForEachGameCommand(
+            TextTheGameReads(state_.ConfigLines.LoadedBytes()),
+            [&](const GameCommand&, std::string_view command) {
+                std::string_view name;
+                if (start_files::ExecName(command, name) &&
+                    SameIgnoringCase(name, "userconfig.cfg")) {
+                    runs = true;
+                } else if (runs && (CommandBindsKey(command, state_.BoundKey) ||
+                                    ReadBindCommand(command).Action == BindAction::UnbindAll)) {
+                    overridden = true;
+                }
+            });
+        if (!runs || overridden) return std::nullopt;
+        const FileStatus fault =
+            CheckCanChange(files_, GameFilePath(Folder(), "config.cfg"), false);
+        if (!fault || fault->Kind != FaultKind::AccessDenied) return std::nullopt;
+        return FindExecFile(files_, Folder(), "userconfig.cfg");
     }
 
     // Empties Command and builds it afresh from the choices of this moment. False, after showing
@@ -166,7 +234,8 @@ private:
         KeyBindAtStart asked{bind.Action == BindAction::Bind, {}, name};
         if (asked.Bound) asked.Command = BoundCommandText(bind);
         return std::string(language_.Text(TextId::ReplaceQuestion)) + '\n' +
-               DescribeKeyBindNow(choices_.KeyLabel(), asked, language_, BindFilePlace::From);
+               DescribeKeyBindNow(choices_.KeyLabel(), asked, language_, BindFilePlace::From,
+                                  game_);
     }
 
     // The same about the bind that begins loaded line `index` of config.cfg.
@@ -183,8 +252,7 @@ private:
     // The question about the file whose unbindall clears the new bind, which names that file
     // twice: may the bind go at its end?
     bool AskToBindAfterUnbindAll(const StartFile& clearing) {
-        return windows_.AskReplace(
-            FillIn(language_.Text(TextId::UnbindAllQuestion), clearing.Name));
+        return Ask(FillIn(language_.Text(TextId::UnbindAllQuestion), clearing.Name));
     }
 
     // Before a bind of a later file is taken out: that file, autoexec.cfg for the aliases that
@@ -226,14 +294,21 @@ private:
             if (!bind) continue;  // changed meanwhile by another program
             const std::string_view command =
                 std::string_view(file.Content).substr(bind->Start, bind->End - bind->Start);
-            if (!windows_.AskReplace(ReplaceQuestion(command, file.Name))) {
+            if (!Ask(ReplaceQuestion(command, file.Name))) {
                 allTaken = false;
                 return std::nullopt;
             }
-            if (OperationResult failure = CheckLaterBindStep(file, later.Clearing)) return failure;
+            OperationResult failure;
+            if (!MayBeginChanging(
+                    {file.Path, later.Clearing != nullptr ? later.Clearing->Path
+                                                          : GameFilePath(Folder(), "config.cfg")},
+                    failure)) {
+                allTaken = false;
+                return failure;
+            }
+            if ((failure = CheckLaterBindStep(file, later.Clearing))) return failure;
             std::string now;
-            if (OperationResult failure =
-                    RemoveCommand(files_, file.Path, file.Content, *bind, now))
+            if ((failure = RemoveCommand(files_, file.Path, file.Content, *bind, now)))
                 return failure;
             file.Content = std::move(now);
             ++count->second;
@@ -250,9 +325,12 @@ private:
             if (!LineHasBindFor(state_.ConfigLines[index], state_.BoundKey) ||
                 !LoadedLineBeginsCommand(state_, index))
                 continue;
-            if (windows_.AskReplace(ReplaceQuestion(index))) {
+            if (Ask(ReplaceQuestion(index))) {
                 state_.SkipLine = n;
                 if (!BuildCommand()) return std::nullopt;
+                if (OperationResult failure;
+                    !MayBeginChanging({GameFilePath(Folder(), "config.cfg")}, failure))
+                    return failure;
                 if (OperationResult failure =
                         ReplaceBindLine(state_, edits, choices_, files_, windows_))
                     return failure;
@@ -266,6 +344,10 @@ private:
     // unbindall would clear it there.
     OperationResult BindAtEndOf(const std::string& name) {
         if (!BuildCommand()) return std::nullopt;
+        // AppendBindLineTo reads every file but config.cfg again.
+        if (OperationResult failure;
+            !MayBeginChanging({name == "config.cfg" ? GameFilePath(Folder(), name) : ""}, failure))
+            return failure;
         if (OperationResult failure =
                 name == "config.cfg" ? AppendBindLine(state_, choices_, files_, windows_)
                                      : AppendBindLineTo(state_, choices_, files_, windows_, name))
@@ -279,6 +361,9 @@ private:
     FileSystem& files_;
     const Language& language_;
     bool chatLine_ = false;
+    GameKind game_ = GameKind::Older;
+    bool asked_ = false;     // a question has been asked
+    bool changing_ = false;  // the first change has been begun
     GameVersion version_ = GameVersion::V1_3;
     Ending ending_ = Ending::Over;
 };

@@ -2,6 +2,7 @@
 #include "core/pass/config_binds.h"
 
 #include "core/file_changes/file_operations.h"
+#include "core/game_reading/key_names.h"
 #include "core/game_text/game_commands.h"
 #include "core/language/key_bind_text.h"
 #include "core/language/language.h"
@@ -21,14 +22,16 @@ std::string PassBindLine(const ProgramState& state) {
 
 // The thanks, with what the key does now and the file the bind was written in as its second
 // line; a pass that wrote no line has nothing to add.
-void Thank(const ProgramState& state, const UserChoices& choices, WindowSide& windows,
-           const std::string& name) {
+void Thank(const ProgramState& state, const UserChoices& choices, FileSystem& files,
+           WindowSide& windows, const std::string& name) {
     const Language& language = choices.WindowLanguage();
     std::string text(language.Text(TextId::Thanks));
     if (!state.Command.empty()) {
         const KeyBindAtStart written{true, state.Command, name};
         text += '\n';
-        text += DescribeKeyBindNow(choices.KeyLabel(), written, language, BindFilePlace::In);
+        // The command as the game in the folder reads it: a chat line is UTF-8 in today's game.
+        text += DescribeKeyBindNow(choices.KeyLabel(), written, language, BindFilePlace::In,
+                                   ReadGameKind(files, choices.GameFolder()));
     }
     windows.ShowInformation(text);
 }
@@ -82,7 +85,7 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
             ReplaceConfigBind(files, path, state.ConfigLines, state.ConfigLineCount, state.SkipLine,
                               PassBindLine(state), edits))
         return failure;
-    Thank(state, choices, windows, "config.cfg");
+    Thank(state, choices, files, windows, "config.cfg");
     return std::nullopt;
 }
 
@@ -107,7 +110,7 @@ OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices
     }
     if (OperationResult failure = AppendLineToFile(files, path, PassBindLine(state)))
         return failure;
-    Thank(state, choices, windows, name);
+    Thank(state, choices, files, windows, name);
     return std::nullopt;
 }
 

@@ -105,6 +105,8 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
     const Language& language = choices.WindowLanguage();
     // The key's name as the game in the folder names it, decided from the folder as it is now.
     const std::string_view name = KeyNameInGame(key, ReadKeyNaming(files, folder));
+    // A key that only today's game binds is no key of the older one.
+    if (name.empty()) return std::nullopt;
     const std::string_view names[] = {name};
     // What the key does now, read afresh: the files may have changed since the picker read them.
     const KeyBindAtStart bind = BindsAtStart(files, folder, names).front();
@@ -114,10 +116,11 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
     }
     // The question names the key by its display label and says what it does as its tool tip does.
     // Its second line says it as the replace question does, with the file of the bind.
+    const GameKind game = ReadGameKind(files, folder);
     if (!windows.AskReplace(
             FillIn(language.Text(TextId::FreeKeyQuestion),
-                   {key.DisplayLabel, DescribeKeyBind(bind, language)}) +
-            '\n' + DescribeKeyBindNow(key.DisplayLabel, bind, language, BindFilePlace::From)))
+                   {key.DisplayLabel, DescribeKeyBind(bind, language, game)}) +
+            '\n' + DescribeKeyBindNow(key.DisplayLabel, bind, language, BindFilePlace::From, game)))
         return std::nullopt;
     // The game writes config.cfg anew when it ends, from the binds it holds: a change made
     // while it runs from this folder would be lost.

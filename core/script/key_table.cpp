@@ -97,6 +97,11 @@ const std::array<KeyEntry, 88> KeyTable = {{
     {"Button111", "Rad runter", "Rad runter", "MWHEELDOWN"},
 }};
 
+const std::array<KeyEntry, 2> TodaysGameKeyTable = {{
+    {"Button51", "\u00f6", "\u00f6", "", ";"},
+    {"Button52", "\u00e4", "\u00e4", "", "'"},
+}};
+
 const KeyEntry* KeyForButton(std::string_view button) { return KeyForButton(KeyTable, button); }
 
 const KeyEntry* KeyForButton(std::span<const KeyEntry> keys, std::string_view button) {

@@ -23,6 +23,11 @@ struct KeyEntry {
 // Button107 to Button111.
 extern const std::array<KeyEntry, 88> KeyTable;
 
+// The keys of the German keyboard that only today's game binds, ö and ä on the blank Button51 and
+// Button52: it names them by their place, as the US keyboard names it (; and '). The older game
+// has no name for them (KeyName is empty), so they stay blank there.
+extern const std::array<KeyEntry, 2> TodaysGameKeyTable;
+
 // The row of a key picker button, or nullptr for a blank key: on the German keyboard, or on
 // `keys`.
 const KeyEntry* KeyForButton(std::string_view button);

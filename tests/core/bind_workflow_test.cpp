@@ -164,8 +164,8 @@ TEST_F(BindWorkflowTest, ChatLinesAreBoundInTheGamesCodePage) {
         {1, false, "gg // wp", "bind \"F2\" \"say gg // wp\""},
         {1, false, "  gg", "bind \"F2\" \"say   gg\""},
         {1, false, "gg \u00c4rger", "bind \"F2\" \"say gg \xc4rger\""},
-        {1, false, std::string(510, 'x'), "bind \"F2\" \"say " + std::string(510, 'x') + "\""},
-        {1, true, std::string(505, 'x'), "bind \"F2\" \"say_team " + std::string(505, 'x') + "\""},
+        {1, false, std::string(104, 'x'), "bind \"F2\" \"say " + std::string(104, 'x') + "\""},
+        {1, true, std::string(88, 'x'), "bind \"F2\" \"say_team " + std::string(88, 'x') + "\""},
     };
     ChooseKey("Button3");
     for (const Case& c : cases) {
@@ -518,40 +518,45 @@ TEST_F(BindWorkflowTest, EachFileFailureEndsThePassWithItsTextAndLosesNothing) {
          {},
          false},
         // Open 2 reads config.cfg for its exec lines; a file the game could not read either only
-        // runs no further files. Open 3 and 4 tell that config.cfg can be changed.
+        // runs no further files. After the question and the read again below (Open 3), Open 4
+        // and 5 tell that config.cfg can be changed.
         {Call::Open,
-         4,
+         5,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          {}},
+        // After the question, before the first change: config.cfg read again under the lock,
+        // as another program may have changed it while the question was open.
+        {Call::Lock, 3, {FaultKind::Other, 11}, cannotOpen, original, {}},
+        {Call::Open, 3, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, {}},
         // The alias block, before the bind line: lock, create autoexec.cfg, write, force it to
         // disk, close; a file it made goes again when that fails.
-        {Call::Lock, 3, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
-        {Call::Open, 5, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", original, {}},
+        {Call::Lock, 4, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, {}},
+        {Call::Open, 6, {FaultKind::AccessDenied, 5}, "Dateizugriff verweigert.", original, {}},
         {Call::Write, 1, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, {}},
         {Call::Flush, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
-        {Call::Close, 5, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
+        {Call::Close, 6, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, {}},
         // The replacement: lock, open config.cfg to see that it can be written, create the new
         // file, read config.cfg again and compare it with what the pass expects, write the new
         // file, rename, flush the folder. The aliases stay: alone they do no harm.
-        {Call::Lock, 4, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, block},
+        {Call::Lock, 5, {FaultKind::Other, 11}, "E/A-Fehler 11.", original, block},
         {Call::Open,
-         6,
+         7,
          {FaultKind::PathNotFound, 3},
          "Ung\u00fcltiger Dateiname.",
          original,
          block},
         {Call::Open,
-         7,
+         8,
          {FaultKind::TooManyOpenFiles, 4},
          "Zu viele ge\u00f6ffnete Dateien.",
          original,
          block},
-        {Call::Open, 8, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
+        {Call::Open, 9, {FaultKind::TooManyOpenFiles, 4}, cannotOpen, original, block},
         {Call::Write, 2, {FaultKind::DiskFull, 101}, "Zu wenig Speicherplatz.", original, block},
         {Call::Flush, 2, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
-        {Call::Close, 8, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
+        {Call::Close, 9, {FaultKind::Other, 5}, "E/A-Fehler 5.", original, block},
         {Call::Rename, 1, {FaultKind::Other, 18}, "E/A-Fehler 18.", original, block},
         {Call::FlushFolder, 1, {FaultKind::Other, 5}, "E/A-Fehler 5.", rewritten, block},
     };

@@ -265,12 +265,12 @@ private slots:
         QVERIFY(Form2->CheckBox1->isChecked());
     }
 
-    // The longest text that the game binds after "say ".
+    // The longest text that others see whole after "say ".
     void chatField_takesNoMoreThanTheGameCanSay() {
         ChooseMode(1);
         Form2->Edit1->clear();
-        QTest::keyClicks(Form2->Edit1, QString(515, QLatin1Char('x')));
-        QCOMPARE(Form2->Edit1->text(), QString(510, QLatin1Char('x')));
+        QTest::keyClicks(Form2->Edit1, QString(110, QLatin1Char('x')));
+        QCOMPARE(Form2->Edit1->text(), QString(104, QLatin1Char('x')));
     }
 
     void choices_surviveZurueckAndReopening() {
