@@ -39,11 +39,12 @@ double Seconds(Clock::time_point since) {
 }
 
 // The start files of the benchmark's game folder: a config.cfg of `lines` lines as the pass
-// benchmarks make it, a short userconfig.cfg and the autoexec.cfg with the alias block.
+// benchmarks make it, ending as the game ends it with exec userconfig.cfg, a short
+// userconfig.cfg and the autoexec.cfg with the alias block.
 const char* const kStartFiles[] = {"config.cfg", "userconfig.cfg", "autoexec.cfg"};
 
 void WriteStartFiles(const BenchGameFolder& game, std::size_t lines) {
-    game.WriteConfig(MakeConfig(lines, 1));
+    game.WriteConfig(MakeConfig(lines, 1) + "exec userconfig.cfg\r\n");
     std::ofstream user(game.Folder() + "/cstrike/userconfig.cfg", std::ios::binary);
     user << "bind \"F8\" \"say_team hinten\"\r\nsensitivity \"2.5\"\r\n";
     if (!user) throw std::runtime_error("cannot write userconfig.cfg");

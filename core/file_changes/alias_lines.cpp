@@ -39,6 +39,22 @@ std::string AliasLinesWhere(Pred wanted) {
     return text;
 }
 
+// The commands that the game of `kind` runs from `content`, each from its first word on and
+// without the blanks after it, to be compared with the alias lines.
+std::vector<std::string> CommandsRun(std::string_view content, GameKind kind) {
+    std::vector<std::string> commands;
+    ForEachGameCommand(TextTheGameReads(content), kind,
+                       [&](const GameCommand&, std::string_view bytes) {
+                           const std::optional<std::size_t> first = FirstWordAt(bytes, kind);
+                           if (!first) return;
+                           bytes.remove_prefix(*first);
+                           while (static_cast<unsigned char>(bytes.back()) <= ' ')
+                               bytes.remove_suffix(1);
+                           commands.emplace_back(bytes);
+                       });
+    return commands;
+}
+
 // The lines of the file at `path`; none when the file does not exist.
 OperationResult LoadLines(FileSystem& files, const std::string& path,
                           std::vector<std::string>& lines) {
@@ -81,15 +97,15 @@ OperationResult FindAliasMarker(FileSystem& files, const std::string& path, bool
     return std::nullopt;
 }
 
-OperationResult CheckAliasLinesCanBeWritten(FileSystem& files, const std::string& path,
-                                            bool known) {
+OperationResult CheckAliasLinesCanBeWritten(FileSystem& files, const std::string& path, bool known,
+                                            GameKind kind) {
     return WhileFolderLockedForReading(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
             if (files.Exists(path)) {
                 std::string content;
                 if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-                if (AliasLinesToAdd(known, SplitLines(content)).empty()) return std::nullopt;
                 if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
+                if (AliasLinesToAdd(known, CommandsRun(content, kind)).empty()) return std::nullopt;
             }
             if (FileStatus fault = CheckCanChange(files, path, true)) return FailureOf(*fault);
             return std::nullopt;
@@ -97,7 +113,8 @@ OperationResult CheckAliasLinesCanBeWritten(FileSystem& files, const std::string
     });
 }
 
-OperationResult WriteAliasLines(FileSystem& files, const std::string& path, bool known) {
+OperationResult WriteAliasLines(FileSystem& files, const std::string& path, bool known,
+                                GameKind kind) {
     return WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
             if (!files.Exists(path)) {
@@ -110,10 +127,11 @@ OperationResult WriteAliasLines(FileSystem& files, const std::string& path, bool
             }
             std::string content;
             if (OperationResult failure = ReadGameFile(files, path, content)) return failure;
-            const std::string missing = AliasLinesToAdd(known, SplitLines(content));
-            if (missing.empty()) return std::nullopt;
-            // Text appended after a NUL or to UTF-16 text would never reach the game.
+            // Text appended after a NUL or to UTF-16 text would never reach the game, nor
+            // would lines of the block that stand after a NUL.
             if (!GameReadsToEnd(content)) return NotReadableToEnd(path);
+            const std::string missing = AliasLinesToAdd(known, CommandsRun(content, kind));
+            if (missing.empty()) return std::nullopt;
             return Append(files, path, missing, OpenMode::Append);
         });
     });

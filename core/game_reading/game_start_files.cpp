@@ -13,8 +13,8 @@ namespace tastenwerk {
 namespace {
 
 // The parts of a name below cstrike/ that the game runs, without the "." parts.
-std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
-    if (!GameRunsExecName(name)) return std::nullopt;
+std::optional<std::vector<std::string>> PartsInside(std::string_view name, GameKind kind) {
+    if (!GameRunsExecName(name, kind)) return std::nullopt;
     std::vector<std::string> parts;
     std::size_t at = 0;
     while (at <= name.size()) {
@@ -29,8 +29,9 @@ std::optional<std::vector<std::string>> PartsInside(std::string_view name) {
 
 }  // namespace
 
-bool GameRunsExecName(std::string_view name) {
+bool GameRunsExecName(std::string_view name, GameKind kind) {
     if (name.empty() || name.front() == '/') return false;
+    if (kind == GameKind::Today && name.find('.') != name.rfind('.')) return false;
     if (name.find_first_of("\\:~") != std::string_view::npos) return false;
     if (name.find("..") != std::string_view::npos) return false;
     // The extension begins at the first '.' of the last part.
@@ -39,12 +40,13 @@ bool GameRunsExecName(std::string_view name) {
     const std::size_t dot = last.find('.');
     if (dot == std::string_view::npos) return false;
     const std::string_view extension = last.substr(dot + 1);
+    if (kind == GameKind::Today) return extension == "cfg" || extension == "rc";
     return SameIgnoringCase(extension, "cfg") || SameIgnoringCase(extension, "rc");
 }
 
 std::optional<std::string> FindExecFile(FileSystem& files, const std::string& gameFolder,
-                                        std::string_view name) {
-    const std::optional<std::vector<std::string>> parts = PartsInside(name);
+                                        std::string_view name, GameKind kind) {
+    const std::optional<std::vector<std::string>> parts = PartsInside(name, kind);
     if (!parts) return std::nullopt;
     std::string found;  // the folders found so far below cstrike/, each followed by '/'
     std::vector<std::string> names;
@@ -74,10 +76,11 @@ std::optional<std::string> FindExecFile(FileSystem& files, const std::string& ga
 namespace start_files {
 
 std::optional<std::string> StartFileReader::FindNew(std::string_view name, StartPart& part) {
-    std::optional<std::string> found = FindExecFile(files_, gameFolder_, name);
+    std::optional<std::string> found = FindExecFile(files_, gameFolder_, name, kind_);
     if (!found) return std::nullopt;
     std::string lower = AsciiLowered(*found);
-    if (part == StartPart::Config && lower == "userconfig.cfg") part = StartPart::UserConfig;
+    runByConfig = part == StartPart::Config && lower == "userconfig.cfg";
+    if (runByConfig) part = StartPart::UserConfig;
     // config.cfg, where the new bind goes, runs in its own part only: an exec line after it
     // that names it again would begin a loop in the game.
     if (lower == "config.cfg" && part == StartPart::Config)
@@ -86,13 +89,26 @@ std::optional<std::string> StartFileReader::FindNew(std::string_view name, Start
     return found;
 }
 
-const StartFile* StartFileReader::Begin(std::string_view name, StartPart part) {
+// A start file as it is begun, without its text run line by line yet.
+StartFile NewStartFile(const std::string& name, const std::string& path, std::string content,
+                       StartPart part, GameKind kind) {
+    StartFile file;
+    file.Name = name;
+    file.Path = path;
+    file.Content = std::move(content);
+    file.Part = part;
+    file.Kind = kind;
+    return file;
+}
+
+StartFile* StartFileReader::Begin(std::string_view name, StartPart part) {
     const std::optional<std::string> found = FindNew(name, part);
     if (!found) return nullptr;
     const std::string path = GameFilePath(gameFolder_, *found);
     ReadResult read = ReadWholeFile(files_, path);
     if (!read.Opened || read.TooLarge || read.Fault) return nullptr;
-    Files.push_back({*found, path, std::move(read.Content), part});
+    Files.push_back(NewStartFile(*found, path, std::move(read.Content), part, kind_));
+    Files.back().RunByConfig = runByConfig;
     return &Files.back();
 }
 
@@ -101,18 +117,53 @@ bool StartFileReader::Stream(std::string_view name, StartPart part,
     const std::optional<std::string> found = FindNew(name, part);
     if (!found) return false;
     const std::string path = GameFilePath(gameFolder_, *found);
-    Files.push_back({*found, path, {}, part});
-    const StartFile& file = Files.back();
+    Files.push_back(NewStartFile(*found, path, {}, part, kind_));
+    if (!StreamInto(Files.back(), lines)) {
+        Files.pop_back();  // nothing of it ran
+        return false;
+    }
+    return true;
+}
+
+StartFile* StartFileReader::BeginOrStream(
+    std::string_view name, StartPart part,
+    const std::function<void(const StartFile&, std::string_view)>& lines) {
+    const std::optional<std::string> found = FindNew(name, part);
+    if (!found) return nullptr;
+    const std::string path = GameFilePath(gameFolder_, *found);
+    // Its start tells whether it fits: a file shorter than the buffer is all read so.
+    ReadResult start = ReadFileStart(files_, path, kGameCommandBuffer);
+    if (!start.Opened || start.TooLarge || start.Fault) return nullptr;
+    if (FitsCommandBuffer(start.Content.size(), 0)) {
+        Files.push_back(NewStartFile(*found, path, std::move(start.Content), part, kind_));
+        return &Files.back();
+    }
+    Files.push_back(NewStartFile(*found, path, {}, part, kind_));
+    Files.back().LineByLine = true;
+    if (!StreamInto(Files.back(), lines)) Files.pop_back();
+    return nullptr;
+}
+
+bool StartFileReader::StreamInto(
+    const StartFile& file, const std::function<void(const StartFile&, std::string_view)>& lines) {
     // The part of a line that a piece leaves open, completed by the next piece.
     std::string open;
     bool ended = false;  // at a NUL, where the game stops reading
+    LineByLineText lineByLine;
     const ReadResult read = ReadFileInPieces(
-        files_, path, [](std::uint64_t) {},
+        files_, file.Path, [](std::uint64_t) {},
         [&](std::string_view piece) {
             if (ended) return;
             const std::string_view read = TextTheGameReads(piece);
             ended = read.size() != piece.size();
             piece = read;
+            std::string runs;  // the piece's lines as the game runs it line by line
+            if (file.LineByLine) {
+                runs = std::move(open);
+                open.clear();
+                lineByLine.Add(piece, runs);
+                piece = runs;
+            }
             const std::size_t last = piece.rfind('\n');
             if (last == std::string_view::npos) {
                 open += piece;
@@ -128,10 +179,8 @@ bool StartFileReader::Stream(std::string_view name, StartPart part,
             if (last + 1 > whole) lines(file, piece.substr(whole, last + 1 - whole));
             open.assign(piece.substr(last + 1));
         });
-    if (!read.Opened) {
-        Files.pop_back();  // nothing of it ran
-        return false;
-    }
+    if (!read.Opened) return false;
+    if (file.LineByLine) lineByLine.End(open);
     if (!open.empty()) lines(file, open);
     return true;
 }

@@ -67,40 +67,81 @@ std::vector<KeyBindAtStart> BindsAtStart(FileSystem& files, const std::string& g
     struct Current {
         const StartFile* File = nullptr;
         std::string Words;
+        GameKind Kind = GameKind::Older;
     };
     const KeyLookup lookup(keys);
     std::vector<Current> current(static_cast<std::size_t>(lookup.Places()));
+    // What the part after config.cfg's own commands does to the keys, to run again after the
+    // binds that a rewritten config.cfg holds.
+    struct Change {
+        int Place;  // -1 for an unbindall
+        Current To;
+    };
+    std::vector<Change> userconfigPart;
+    // Whether that part runs at the next start, from config.cfg's exec line; known at its first
+    // command, which is userconfig.cfg's own.
+    std::optional<bool> userconfigAtNextStart;
+    // Sets a key (or every key, for place -1) the way it keeps its room from one bind to the next.
+    const auto apply = [](std::vector<Current>& keys, int place, const StartFile* file,
+                          std::string_view words, GameKind kind) {
+        if (place < 0) {
+            for (Current& key : keys) key.File = nullptr;
+            return;
+        }
+        Current& key = keys[static_cast<std::size_t>(place)];
+        key.File = file;
+        key.Words.assign(words);
+        key.Kind = kind;
+    };
     const std::deque<StartFile> started =
         WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
-            const BindCommand bind = ReadBindCommand(command);
-            switch (bind.Action) {
-                case BindAction::None:
-                    return;
-                case BindAction::UnbindAll:
-                    for (Current& key : current) key.File = nullptr;
-                    return;
-                case BindAction::Bind:
-                case BindAction::Unbind:
-                    if (const int place = lookup.Find(bind.Key); place >= 0) {
-                        Current& key = current[static_cast<std::size_t>(place)];
-                        key.File = bind.Action == BindAction::Bind ? &file : nullptr;
-                        key.Words.assign(bind.Words);
-                    }
-                    return;
+            const bool later = file.Part == StartPart::UserConfig;
+            if (later && !userconfigAtNextStart) userconfigAtNextStart = file.RunByConfig;
+            const BindCommand bind = ReadBindCommand(command, file.Kind);
+            if (bind.Action == BindAction::None) return;
+            int place = -1;
+            if (bind.Action != BindAction::UnbindAll) {
+                place = lookup.Find(bind.Key);
+                if (place < 0) return;
             }
+            const StartFile* const bound = bind.Action == BindAction::Bind ? &file : nullptr;
+            if (!later || *userconfigAtNextStart)
+                apply(current, place, bound, bind.Words, bind.Kind);
+            if (later)
+                userconfigPart.push_back({place, {bound, std::string(bind.Words), bind.Kind}});
         });
+    std::vector<Current> rewritten = current;
+    for (const Change& change : userconfigPart)
+        apply(rewritten, change.Place, change.To.File, change.To.Words, change.To.Kind);
+    const auto result = [](const Current& bound) -> KeyBindAtStart {
+        if (bound.File == nullptr) return {};
+        BindCommand bind;
+        bind.Action = BindAction::Bind;
+        bind.Words = bound.Words;
+        bind.Kind = bound.Kind;
+        return KeyBindAtStart(true, BoundCommandText(bind), bound.File->Name);
+    };
     std::vector<KeyBindAtStart> binds(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int place = lookup.PlaceOf(i);
         if (place < 0) continue;
-        const Current& bound = current[static_cast<std::size_t>(place)];
-        if (bound.File == nullptr) continue;
-        BindCommand bind;
-        bind.Action = BindAction::Bind;
-        bind.Words = bound.Words;
-        binds[i] = {true, BoundCommandText(bind), bound.File->Name};
+        const auto at = static_cast<std::size_t>(place);
+        binds[i] = result(current[at]);
+        const KeyBindAtStart after = result(rewritten[at]);
+        if (BoundAtStart(after) != BoundAtStart(binds[i]) ||
+            (BoundAtStart(after) && after.Command != binds[i].Command)) {
+            binds[i].Differs = true;
+            binds[i].BoundAfterRewrite = after.Bound;
+            binds[i].CommandAfterRewrite = after.Command;
+            binds[i].FileAfterRewrite = after.File;
+        }
     }
     return binds;
+}
+
+KeyBindAtStart AfterRewrite(const KeyBindAtStart& bind) {
+    if (!bind.Differs) return bind;
+    return KeyBindAtStart(bind.BoundAfterRewrite, bind.CommandAfterRewrite, bind.FileAfterRewrite);
 }
 
 bool BoundAtStart(const KeyBindAtStart& bind) { return bind.Bound && !bind.Command.empty(); }

@@ -28,18 +28,22 @@ struct LaterBinds {
     std::deque<StartFile> Files;  // every start file, in the order the game begins them
     // The file of the unbindall that runs last after config.cfg's end; none when none runs.
     StartFile* Clearing = nullptr;
-    // The binds that run after config.cfg's end and after that unbindall, in the order the game
-    // runs them.
+    // The binds that run after config.cfg's end and after that unbindall's file has run to its
+    // end (those before lose to a bind at its end anyway), in the order the game runs them.
     std::vector<LaterBind> Order;
+    // Whether config.cfg runs userconfig.cfg at the next start: the game writes the exec line
+    // into every config.cfg it writes, so after that it runs in any case.
+    bool ConfigRunsUserconfig = false;
 };
 LaterBinds FindLaterBinds(FileSystem& files, const std::string& gameFolder, std::string_view key);
 
-// Does the command bind or unbind `key`.
-bool CommandBindsKey(std::string_view command, std::string_view key);
+// Does the command, as the game of `kind` runs it, bind or unbind `key`.
+bool CommandBindsKey(std::string_view command, std::string_view key,
+                     GameKind kind = GameKind::Older);
 
 // The `ordinal`-th command (counted from 0) in the part of `content` that the game reads that
-// binds or unbinds `key`.
+// binds or unbinds `key`, as the game of `kind` reads it.
 std::optional<GameCommand> BindOfKey(std::string_view content, std::string_view key,
-                                     std::size_t ordinal = 0);
+                                     std::size_t ordinal = 0, GameKind kind = GameKind::Older);
 
 }  // namespace tastenwerk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_text/ascii_case.h"
+#include "core/game_text/game_kind.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tastenwerk {
 
@@ -29,6 +31,37 @@ inline bool GameReadsToEnd(std::string_view content) {
     return std::memchr(content.data(), '\0', content.size()) == nullptr;
 }
 
+// The size of the game's command buffer. Today's game puts the text of a file that `exec` runs
+// into it as LF, the text, LF; a file that does not fit beside what is queued there takes the
+// game's other road: what is queued runs first, then the file line by line.
+inline constexpr std::size_t kGameCommandBuffer = 16384;
+
+// Whether a file of `size` bytes fits into the command buffer beside `queued` bytes.
+inline bool FitsCommandBuffer(std::size_t size, std::size_t queued) {
+    return size + 2 + queued < kGameCommandBuffer;
+}
+
+// The text of a file that today's game runs line by line, as the lines it runs joined by LF: it
+// reads up to the first NUL, a line ends before every byte below the space (CR and TAB among
+// them) and every byte above 127, which it compares as negative numbers, those bytes are
+// dropped, and a line of kLongestGameCommand bytes ends there. Only the file's first byte
+// always begins a line, whatever it is.
+std::string TextRunLineByLine(std::string_view content);
+
+// The same a piece at a time, for a file that is never whole in memory: Add appends the lines of
+// each piece of the text the game reads (up to the first NUL) to `lines`, End what the last
+// piece left open.
+class LineByLineText {
+public:
+    void Add(std::string_view piece, std::string& lines);
+    void End(std::string& lines);
+
+private:
+    bool first_ = true;       // before the file's first byte
+    bool between_ = false;    // after the end of a line, among the bytes that end it
+    std::size_t length_ = 0;  // of the open line
+};
+
 // One command of a file's text: the bytes from Start to End, without the ';' or LF that ends
 // it. Line counts the LFs before it, so the commands of one line share their Line.
 struct GameCommand {
@@ -44,13 +77,21 @@ inline const char* FindByte(const char* from, const char* end, char byte) {
     return found == nullptr ? end : static_cast<const char*>(found);
 }
 
+// The most bytes of one command that today's game runs: of a longer command it runs the first
+// ones and drops the rest, up to the ';' or LF that ends the command. The older game ran the
+// rest as a command of its own, which is not followed here.
+inline constexpr std::size_t kLongestGameCommand = 1023;
+
 // Hands each command of `text` from byte `from` on (the start of a command) to
 // `take(const GameCommand&, std::string_view command)` in order, cut as the game cuts them: at
 // every LF, and at every ';' that stands outside double quotes (quotes count from the start of
 // each command). A CR is a blank to the game, not a break. `take` returns false to stop; the
-// result is where the next command begins, or the text's size when all were taken.
+// result is where the next command begins, or the text's size when all were taken. For today's
+// game the bytes handed on are at most the first kLongestGameCommand of the command; the
+// GameCommand keeps the whole command's place.
 template <typename Take>
-std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& take) {
+std::size_t ForEachGameCommand(std::string_view text, std::size_t from, GameKind kind,
+                               Take&& take) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* p = begin + from;
@@ -58,7 +99,9 @@ std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& t
     const auto give = [&](const char* stop) {
         const GameCommand command{static_cast<std::size_t>(p - begin),
                                   static_cast<std::size_t>(stop - begin), line};
-        return take(command, std::string_view(p, static_cast<std::size_t>(stop - p)));
+        std::size_t size = static_cast<std::size_t>(stop - p);
+        if (kind == GameKind::Today) size = std::min(size, kLongestGameCommand);
+        return take(command, std::string_view(p, size));
     };
     // The next ';' of the text, looked for once for all the lines up to it: most lines hold none.
     const char* semicolon = FindByte(p, end, ';');
@@ -90,13 +133,24 @@ std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& t
     return text.size();
 }
 
+// The same as the older game cuts them, which runs every command whole.
+template <typename Take>
+std::size_t ForEachGameCommand(std::string_view text, std::size_t from, Take&& take) {
+    return ForEachGameCommand(text, from, GameKind::Older, std::forward<Take>(take));
+}
+
 // The same for every command of `text`, with `take` returning nothing.
 template <typename Take>
-void ForEachGameCommand(std::string_view text, Take&& take) {
-    ForEachGameCommand(text, 0, [&take](const GameCommand& command, std::string_view bytes) {
+void ForEachGameCommand(std::string_view text, GameKind kind, Take&& take) {
+    ForEachGameCommand(text, 0, kind, [&take](const GameCommand& command, std::string_view bytes) {
         take(command, bytes);
         return true;
     });
+}
+
+template <typename Take>
+void ForEachGameCommand(std::string_view text, Take&& take) {
+    ForEachGameCommand(text, GameKind::Older, std::forward<Take>(take));
 }
 
 // The longest word the game's console takes: a word of more bytes ends its reading of the
@@ -104,9 +158,11 @@ void ForEachGameCommand(std::string_view text, Take&& take) {
 inline constexpr std::size_t kLongestGameWord = 514;
 
 // Where the console looks for the next word it passes over every byte up to the space (CR and
-// tab among them) and every byte above 127, which it compares as a negative number.
-inline bool SkippedBeforeWord(char c) {
-    return static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) > 127;
+// tab among them); the older game also every byte above 127, which it compared as a negative
+// number, while today's game takes such a byte as a letter.
+inline bool SkippedBeforeWord(char c, GameKind kind = GameKind::Older) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || (kind == GameKind::Older && byte > 127);
 }
 
 // The bytes that the console makes a word of their own wherever they stand outside quotes.
@@ -120,7 +176,7 @@ inline bool WordOfItsOwn(char c) {
     return byte < 128 && ((kFrom64 >> (byte - 64)) & 1u);
 }
 
-// The words of one command as the game's console takes them apart: the bytes that
+// The words of one command as the game's console of `kind` takes them apart: the bytes that
 // SkippedBeforeWord names separate words, a word in double quotes runs to the next double quote
 // or the command's end and loses its quotes, each of { } ( ) ' , : is a word of its own, any
 // other word runs to the next blank or such byte (a byte above 127 within it belongs to it), and
@@ -128,7 +184,8 @@ inline bool WordOfItsOwn(char c) {
 // kLongestGameWord ends the words.
 class GameWords {
 public:
-    explicit GameWords(std::string_view command) : rest_(command) {}
+    explicit GameWords(std::string_view command, GameKind kind = GameKind::Older)
+        : rest_(command), kind_(kind) {}
     // The next word; false when there is none.
     bool Next(std::string_view& word) {
         if (!AtWord()) return false;
@@ -162,18 +219,20 @@ public:
     bool AtWord() {
         const char* p = rest_.data();
         const char* const end = p + rest_.size();
-        while (p != end && SkippedBeforeWord(*p)) ++p;
+        while (p != end && SkippedBeforeWord(*p, kind_)) ++p;
         rest_ = std::string_view(p, static_cast<std::size_t>(end - p));
         return p != end && !(*p == '/' && end - p >= 2 && p[1] == '/');
     }
 
 private:
     std::string_view rest_;
+    GameKind kind_;
 };
 
 // Where the first word of `command` begins, as an index into it; nothing when it has none.
-inline std::optional<std::size_t> FirstWordAt(std::string_view command) {
-    GameWords words(command);
+inline std::optional<std::size_t> FirstWordAt(std::string_view command,
+                                              GameKind kind = GameKind::Older) {
+    GameWords words(command, kind);
     if (!words.AtWord()) return std::nullopt;
     const std::size_t at = static_cast<std::size_t>(words.Rest().data() - command.data());
     std::string_view word;
@@ -197,7 +256,7 @@ inline std::string_view CanonicalKeyName(std::string_view name) {
 bool SameKeyName(std::string_view name, std::string_view key);
 
 // The command's first word compared with `word` without regard to case.
-bool IsCommand(std::string_view command, std::string_view word);
+bool IsCommand(std::string_view command, std::string_view word, GameKind kind = GameKind::Older);
 
 // What a command does to the binds of the keys.
 enum class BindAction {
@@ -214,23 +273,28 @@ struct BindCommand {
     // two words. Held as the file holds them, from the first word on; BoundCommandText joins
     // them.
     std::string_view Words;
+    // The game that took the words apart, and so takes them apart again.
+    GameKind Kind = GameKind::Older;
 };
 
-// Reads one command for what it does to the binds.
-inline BindCommand ReadBindCommand(std::string_view command) {
+// Reads one command for what it does to the binds, as the game of `kind` runs it. The older
+// game binds the words after the key joined, today's game takes bind with exactly a key and a
+// command and unbind with exactly a key, and does nothing for more words.
+inline BindCommand ReadBindCommand(std::string_view command, GameKind kind = GameKind::Older) {
     BindCommand result;
+    result.Kind = kind;
     // Most commands are none of the three, which their first byte tells.
     std::size_t at = 0;
-    while (at < command.size() && SkippedBeforeWord(command[at])) ++at;
+    while (at < command.size() && SkippedBeforeWord(command[at], kind)) ++at;
     if (at == command.size()) return result;
     const char first = static_cast<char>(command[at] | 0x20);
     if (first != 'b' && first != 'u' && command[at] != '"') return result;
-    GameWords words(command.substr(at));
+    GameWords words(command.substr(at), kind);
     bool bind;
     if (command.size() - at > 4 && SameIgnoringCase(command.substr(at, 4), "bind") &&
         static_cast<unsigned char>(command[at + 4]) <= ' ') {
         // The bind of almost every bind line, taken without looking at its bytes again.
-        words = GameWords(command.substr(at + 4));
+        words = GameWords(command.substr(at + 4), kind);
         bind = true;
     } else {
         std::string_view word;
@@ -243,18 +307,23 @@ inline BindCommand ReadBindCommand(std::string_view command) {
         if (!bind && !SameIgnoringCase(word, "unbind")) return result;
     }
     if (!words.Next(result.Key)) return result;
+    // Today's game counts the words: one more than it takes, and the command does nothing.
+    std::string_view word;
     if (!bind) {
-        result.Action = BindAction::Unbind;
+        if (kind == GameKind::Older || !words.Next(word)) result.Action = BindAction::Unbind;
         return result;
     }
     // Without a command, bind only shows what the key does; so it does when the command's first
     // word is too long for the console, which then ends the words after the key.
     if (!words.AtWord()) return result;
-    if (std::string_view first;
-        words.Rest().size() > kLongestGameWord && !GameWords(words.Rest()).Next(first))
+    const std::string_view bound = words.Rest();
+    if (kind == GameKind::Older) {
+        if (bound.size() > kLongestGameWord && !GameWords(bound, kind).Next(word)) return result;
+    } else if (!words.Next(word) || words.Next(word)) {
         return result;
+    }
     result.Action = BindAction::Bind;
-    result.Words = words.Rest();
+    result.Words = bound;
     return result;
 }
 

@@ -77,6 +77,7 @@ extern constinit const Language kEnglish = {
         {TextId::SaysToNobody,
          "says to nobody: %1 (the chat line is not UTF-8, so the game drops it; take it back and "
          "bind it again)"},
+        {TextId::AfterRewrite, "%1; once the game has written config.cfg anew: %2"},
     }),
     {
         "11 USP .45",

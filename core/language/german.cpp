@@ -75,6 +75,7 @@ constexpr TextTable kTexts = MakeTextTable({
     {TextId::SaysToNobody,
      "sagt niemandem: %1 (der Spruch steht nicht in UTF-8, das Spiel verwirft ihn; \u00fcbernimm "
      "ihn und binde ihn neu)"},
+    {TextId::AfterRewrite, "%1; nachdem das Spiel config.cfg neu geschrieben hat: %2"},
 });
 
 // The slots' items are named as the item catalogue's rows are.

@@ -56,11 +56,8 @@ BindWords WordsOfCommand(std::string_view command, const Language& language, Gam
     return {BindWords::Runs, Windows1252ToUtf8(command)};
 }
 
-}  // namespace
-
-std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind(bind, German()); }
-
-std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language, GameKind game) {
+// The words for one start's bind.
+std::string DescribeOneStart(const KeyBindAtStart& bind, const Language& language, GameKind game) {
     if (!BoundAtStart(bind)) return std::string(language.Text(TextId::NotBound));
     static constexpr TextId kTexts[] = {TextId::BuysNothing, TextId::Buys,         TextId::Says,
                                         TextId::SaysToTeam,  TextId::SaysToNobody, TextId::Runs};
@@ -68,6 +65,17 @@ std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language
     std::string text = FillIn(language.Text(kTexts[words.Kind]), words.Detail);
     if (bind.File != "config.cfg") text += FillIn(language.Text(TextId::FromFile), bind.File);
     return text;
+}
+
+}  // namespace
+
+std::string DescribeKeyBind(const KeyBindAtStart& bind) { return DescribeKeyBind(bind, German()); }
+
+std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language, GameKind game) {
+    const std::string next = DescribeOneStart(bind, language, game);
+    if (!bind.Differs) return next;
+    return FillIn(language.Text(TextId::AfterRewrite),
+                  {next, DescribeOneStart(AfterRewrite(bind), language, game)});
 }
 
 std::string DescribeKeyBindNow(std::string_view keyLabel, const KeyBindAtStart& bind,

@@ -14,8 +14,10 @@ struct Language;
 // What a key's bind does, in words for the user (UTF-8), in `language` (German when not given):
 // "nicht belegt", "kauft ..." for a buy command as the program writes it, "sagt: ...", "sagt dem
 // Team: ..." or "führt aus: ...", and " (aus NAME)" when the bind comes from a file other than
-// config.cfg. The bound text is read as `game` reads it (the older game when not given): a chat
-// text that today's server does not take as UTF-8 "sagt niemandem: ...".
+// config.cfg; where the key does another thing once the game has written config.cfg anew, both,
+// "...; nachdem das Spiel config.cfg neu geschrieben hat: ...". The bound text is read as `game`
+// reads it (the older game when not given): a chat text that today's server does not take as
+// UTF-8 "sagt niemandem: ...".
 std::string DescribeKeyBind(const KeyBindAtStart& bind);
 std::string DescribeKeyBind(const KeyBindAtStart& bind, const Language& language,
                             GameKind game = GameKind::Older);

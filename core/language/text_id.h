@@ -77,6 +77,9 @@ enum class TextId {
     FolderGameNoVersion,
     FolderGameTodayNoVersion,
     SaysToNobody,
+    // %1 what the key does at the next start, %2 what it does once the game has written
+    // config.cfg anew, where the two differ.
+    AfterRewrite,
     kCount,
 };
 

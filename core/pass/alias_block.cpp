@@ -1,6 +1,7 @@
 // The alias block of the chosen game folder, once per run, and the stale script.dll.
 #include "core/pass/alias_block.h"
 
+#include "core/game_reading/key_names.h"
 #include "core/language/failure_text.h"
 #include "core/language/language.h"
 
@@ -28,7 +29,8 @@ OperationResult DetectAliasBlock(ProgramState& state, const UserChoices& choices
 
 OperationResult CheckAliasBlockCanBeWritten(const ProgramState& state, const UserChoices& choices,
                                             FileSystem& files) {
-    return CheckAliasLinesCanBeWritten(files, AutoexecPath(choices), state.AliasesPresent);
+    return CheckAliasLinesCanBeWritten(files, AutoexecPath(choices), state.AliasesPresent,
+                                       ReadGameKind(files, choices.GameFolder()));
 }
 
 OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
@@ -36,7 +38,8 @@ OperationResult WriteAliasBlock(ProgramState& state, const UserChoices& choices,
     // Set first: the block is attempted once per run, whatever happens to the file.
     const bool known = state.AliasesPresent;
     state.AliasesPresent = true;
-    return WriteAliasLines(files, AutoexecPath(choices), known);
+    return WriteAliasLines(files, AutoexecPath(choices), known,
+                           ReadGameKind(files, choices.GameFolder()));
 }
 
 void PrepareKeyPicker(ProgramState& state, const UserChoices& choices, WindowSide& windows,

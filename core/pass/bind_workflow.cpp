@@ -110,7 +110,16 @@ public:
         bool allTaken = true;
         if (OperationResult failure = TakeOutLaterBinds(later, allTaken)) return failure;
         if (!allTaken) return Over();
-        if (later.Clearing != nullptr) return BindAtEndOf(later.Clearing->Name);
+        // Where config.cfg does not run userconfig.cfg, the bind after the unbindall counts only
+        // once the game has written config.cfg anew; until then the one at config.cfg's end does.
+        if (later.Clearing != nullptr) {
+            if (later.ConfigRunsUserconfig) return BindAtEndOf(later.Clearing->Name);
+            if (!BuildCommand()) return std::nullopt;
+            if (OperationResult failure =
+                    AppendBindLineToBoth(state_, choices_, files_, windows_, later.Clearing->Name))
+                return failure;
+            return Over();
+        }
 
         if (OperationResult failure = ReplaceConfigBinds()) return failure;
         if (ending_ == Ending::Refused) return std::nullopt;
@@ -231,8 +240,9 @@ private:
     // the key do and from which file as its second line.
     std::string ReplaceQuestion(std::string_view command, const std::string& name) const {
         const BindCommand bind = ReadBindCommand(command);
-        KeyBindAtStart asked{bind.Action == BindAction::Bind, {}, name};
-        if (asked.Bound) asked.Command = BoundCommandText(bind);
+        const bool bound = bind.Action == BindAction::Bind;
+        const KeyBindAtStart asked =
+            KeyBindAtStart(bound, bound ? BoundCommandText(bind) : std::string(), name);
         return std::string(language_.Text(TextId::ReplaceQuestion)) + '\n' +
                DescribeKeyBindNow(choices_.KeyLabel(), asked, language_, BindFilePlace::From,
                                   game_);
@@ -290,7 +300,7 @@ private:
                                       [&](const auto& entry) { return entry.first == &file; });
             if (count == taken.end()) count = taken.insert(taken.end(), {&file, 0});
             const std::optional<GameCommand> bind =
-                BindOfKey(file.Content, state_.BoundKey, each.Ordinal - count->second);
+                BindOfKey(file.Content, state_.BoundKey, each.Ordinal - count->second, file.Kind);
             if (!bind) continue;  // changed meanwhile by another program
             const std::string_view command =
                 std::string_view(file.Content).substr(bind->Start, bind->End - bind->Start);
@@ -317,13 +327,24 @@ private:
     }
 
     // Asks about each bind of the key in config.cfg as loaded, by the line rule, but none that
-    // the game never runs; each yes replaces that bind by the new one.
+    // the game never runs, nor in today's game one that binds nothing there (with more words
+    // than it takes); each yes replaces that bind by the new one.
     OperationResult ReplaceConfigBinds() {
         ConfigEdits edits;
+        const GameKind kind = ReadGameKind(files_, Folder());
+        const auto bindsKey = [&](std::string_view line) {
+            if (kind == GameKind::Older) return true;
+            bool binds = false;
+            ForEachGameCommand(line, 0, kind, [&](const GameCommand&, std::string_view command) {
+                binds = CommandBindsKey(command, state_.BoundKey, kind);
+                return false;
+            });
+            return binds;
+        };
         for (std::int32_t n = 1; n <= state_.ConfigLineCount; ++n) {
             const auto index = static_cast<std::size_t>(n - 1);
             if (!LineHasBindFor(state_.ConfigLines[index], state_.BoundKey) ||
-                !LoadedLineBeginsCommand(state_, index))
+                !LoadedLineBeginsCommand(state_, index) || !bindsKey(state_.ConfigLines[index]))
                 continue;
             if (Ask(ReplaceQuestion(index))) {
                 state_.SkipLine = n;

@@ -27,7 +27,7 @@ void Thank(const ProgramState& state, const UserChoices& choices, FileSystem& fi
     const Language& language = choices.WindowLanguage();
     std::string text(language.Text(TextId::Thanks));
     if (!state.Command.empty()) {
-        const KeyBindAtStart written{true, state.Command, name};
+        const KeyBindAtStart written = KeyBindAtStart(true, state.Command, name);
         text += '\n';
         // The command as the game in the folder reads it: a chat line is UTF-8 in today's game.
         text += DescribeKeyBindNow(choices.KeyLabel(), written, language, BindFilePlace::In,
@@ -92,6 +92,26 @@ OperationResult ReplaceBindLine(ProgramState& state, ConfigEdits& edits, const U
 OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                WindowSide& windows) {
     return AppendBindLineTo(state, choices, files, windows, "config.cfg");
+}
+
+OperationResult AppendBindLineToBoth(ProgramState& state, const UserChoices& choices,
+                                     FileSystem& files, WindowSide& windows,
+                                     const std::string& name) {
+    const std::string path = GameFilePath(choices.GameFolder(), name);
+    const std::string config = ConfigPath(choices);
+    if (FileStatus fault = CheckCanChange(files, path, false)) return FailureOf(*fault);
+    if (OperationResult failure = CheckGameReadsFileToEnd(files, path)) return failure;
+    if (FileStatus fault = CheckCanChange(files, config, false)) return FailureOf(*fault);
+    if (NeedsAliasBlock(choices)) {
+        if (OperationResult failure = WriteAliasBlock(state, choices, files)) return failure;
+    }
+    if (OperationResult failure = AppendLineToFile(files, path, PassBindLine(state)))
+        return failure;
+    if (OperationResult failure = AppendLineToFile(files, config, PassBindLine(state)))
+        return failure;
+    // The thanks names config.cfg, whose bind counts at the next start.
+    Thank(state, choices, files, windows, "config.cfg");
+    return std::nullopt;
 }
 
 OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices, FileSystem& files,

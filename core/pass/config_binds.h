@@ -54,4 +54,12 @@ OperationResult AppendBindLine(ProgramState& state, const UserChoices& choices, 
 OperationResult AppendBindLineTo(ProgramState& state, const UserChoices& choices, FileSystem& files,
                                  WindowSide& windows, const std::string& name);
 
+// The same, and the bind line at the end of config.cfg as well, with one thanks: for a config.cfg
+// that does not run userconfig.cfg, where the bind after the unbindall of `name` counts only once
+// the game has written config.cfg anew, and the one in config.cfg at the next start. Both files
+// are checked before either is changed.
+OperationResult AppendBindLineToBoth(ProgramState& state, const UserChoices& choices,
+                                     FileSystem& files, WindowSide& windows,
+                                     const std::string& name);
+
 }  // namespace tastenwerk

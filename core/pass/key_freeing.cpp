@@ -30,12 +30,13 @@ namespace {
 struct FileToChange {
     std::string Path;
     std::string Content;
+    GameKind Kind = GameKind::Older;
 };
 
 // `content` without every command that binds or unbinds `key` in the part the game reads, each
 // taken out on its own with the ';' that joined it, every other command of its line kept.
-std::string WithoutCommandsOfKey(std::string content, std::string_view key) {
-    while (const std::optional<GameCommand> command = BindOfKey(content, key))
+std::string WithoutCommandsOfKey(std::string content, std::string_view key, GameKind kind) {
+    while (const std::optional<GameCommand> command = BindOfKey(content, key, 0, kind))
         content = WithoutCommand(content, *command);
     return content;
 }
@@ -47,7 +48,7 @@ OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFold
     std::vector<const StartFile*> holding;
     const std::deque<StartFile> started =
         WalkStartFiles(files, gameFolder, [&](const StartFile& file, std::string_view command) {
-            if (CommandBindsKey(command, key) &&
+            if (CommandBindsKey(command, key, file.Kind) &&
                 std::find(holding.begin(), holding.end(), &file) == holding.end())
                 holding.push_back(&file);
         });
@@ -57,7 +58,7 @@ OperationResult FindFilesToChange(FileSystem& files, const std::string& gameFold
         if (std::any_of(found.begin(), found.end(),
                         [&file](const FileToChange& each) { return each.Path == file.Path; }))
             continue;
-        FileToChange change{file.Path, file.Content};
+        FileToChange change{file.Path, file.Content, file.Kind};
         // A file read in pieces only has no content kept; it is read whole under the lock, as
         // the walk read it, so that it is never met half replaced by another copy.
         if (change.Content.empty()) {
@@ -83,13 +84,14 @@ OperationResult CheckFiles(FileSystem& files, const std::vector<FileToChange>& t
 
 // Takes the key's commands out of the file as it is now, in one step under its folder's lock:
 // another program may have changed it since it was read. A file that has gone has none left.
-OperationResult TakeOutCommands(FileSystem& files, const std::string& path, std::string_view key) {
+OperationResult TakeOutCommands(FileSystem& files, const std::string& path, std::string_view key,
+                                GameKind kind) {
     return WhileFolderLocked(files, path, [&] {
         return WithFileInMemory(path, [&]() -> OperationResult {
             if (!files.Exists(path)) return std::nullopt;
             std::string current;
             if (OperationResult failure = ReadGameFile(files, path, current)) return failure;
-            std::string changed = WithoutCommandsOfKey(current, key);
+            std::string changed = WithoutCommandsOfKey(current, key, kind);
             if (changed == current) return std::nullopt;
             if (!GameReadsToEnd(current)) return NotReadableToEnd(path);
             if (FileStatus fault = ReplaceFileContent(files, path, changed))
@@ -110,7 +112,7 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
     const std::string_view names[] = {name};
     // What the key does now, read afresh: the files may have changed since the picker read them.
     const KeyBindAtStart bind = BindsAtStart(files, folder, names).front();
-    if (!BoundAtStart(bind)) {
+    if (!BoundAtStart(bind) && !BoundAtStart(AfterRewrite(bind))) {
         windows.ShowInformation(FillIn(language.Text(TextId::KeyFreed), key.DisplayLabel));
         return std::nullopt;
     }
@@ -132,7 +134,8 @@ OperationResult RunPass(const KeyEntry& key, const UserChoices& choices, WindowS
     if (OperationResult failure = FindFilesToChange(files, folder, name, toChange)) return failure;
     if (OperationResult failure = CheckFiles(files, toChange)) return failure;
     for (const FileToChange& file : toChange) {
-        if (OperationResult failure = TakeOutCommands(files, file.Path, name)) return failure;
+        if (OperationResult failure = TakeOutCommands(files, file.Path, name, file.Kind))
+            return failure;
     }
     windows.ShowInformation(FillIn(language.Text(TextId::KeyFreed), key.DisplayLabel));
     return std::nullopt;

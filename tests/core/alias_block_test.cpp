@@ -8,6 +8,7 @@
 #include "tests/core/whole_alias_block.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace tastenwerk {
@@ -72,6 +73,43 @@ TEST_F(AliasBlockTest, OnlyTheExactMarkerLineCounts) {
         ASSERT_EQ(DetectAliasBlock(fresh, choices, files), std::nullopt);
         EXPECT_EQ(fresh.AliasesPresent, c.found) << c.file;
     }
+}
+
+// An alias line is there where the game runs it as the command it is: one that a lone CR joins
+// to a comment before it is missing, and so, in today's game only, is one behind a byte order
+// mark. What is missing is added.
+TEST_F(AliasBlockTest, AnAliasLineCountsWhereTheGameRunsIt) {
+    const std::string block = testing::WholeAliasBlock();
+    const std::string bom = "\xef\xbb\xbf";
+    const std::string ms1 = std::string(AliasBlock[1]) + "\r\n";
+    struct Case {
+        const char* name;
+        std::string autoexec;
+        std::string addedOlder, addedToday;
+    };
+    const Case cases[] = {
+        {"the whole block", block, "", ""},
+        {"an alias line joined to a comment by a lone CR",
+         std::string(AliasBlock[0]) + "\r\n// Kaufen\r" + block.substr(block.find(ms1)), ms1, ms1},
+        // Without its marker line, the block counts as missing, and comes whole.
+        {"a byte order mark before the block", bom + block, "", block},
+    };
+    for (const Case& c : cases) {
+        for (const bool today : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (today ? " (today's game)" : " (the older game)"));
+            testing::GameFolder folder;
+            if (today) std::ofstream(std::filesystem::path(folder.Folder()) / "SDL2.dll");
+            folder.Write("autoexec.cfg", c.autoexec);
+            testing::FixedChoices chosen;
+            chosen.Folder = folder.Folder();
+            ProgramState fresh;
+            PrepareKeyPicker(fresh, chosen, windows, files);
+            ASSERT_EQ(WriteAliasBlock(fresh, chosen, files), std::nullopt);
+            EXPECT_EQ(folder.Read("autoexec.cfg"),
+                      c.autoexec + (today ? c.addedToday : c.addedOlder));
+        }
+    }
+    EXPECT_TRUE(windows.boxes.empty());
 }
 
 TEST_F(AliasBlockTest, AMarkerOnlyFileEndsUpWithAllNineLinesOnce) {

@@ -232,7 +232,7 @@ TEST_F(BindWorkflowTest, WhatRunsBeforeConfigsEndIsNotAskedAbout) {
 // unbindall runs last. The binds of the key before it are neither asked about nor changed; one
 // after it is a later bind, asked about after the first question.
 TEST_F(BindWorkflowTest, AnUnbindallAfterConfigIsAskedAboutFirstAndTheBindGoesAfterIt) {
-    const std::string config = CrLfLines({"bind \"F1\" \"old\"", "name x"});
+    const std::string config = CrLfLines({"bind \"F1\" \"old\"", "name x", "exec userconfig.cfg"});
     const auto question = [](const std::string& name) {
         return Box{Box::Question, name +
                                       " l\u00f6scht mit unbindall alle Tastenbelegungen, auch die "
@@ -269,16 +269,28 @@ TEST_F(BindWorkflowTest, AnUnbindallAfterConfigIsAskedAboutFirstAndTheBindGoesAf
          {true},
          {question(binds), testing::ThanksBox(kRoadBuys + " (in cfg/Binds.cfg)")},
          {{binds, "bind F1 x\nunbindall\r\n" + road}}},
-        {"a later bind after it, yes",
+        // A bind between the unbindall and its file's end loses to the new bind at that end: it
+        // is not asked about, nor one in a file run from there; one after that end is.
+        {"a later bind after it in its file",
          {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
+         {true},
+         {question(user), testing::ThanksBox(kRoadBuys + " (in userconfig.cfg)")},
+         {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n" + road}}},
+        {"a later bind in a file that its file runs after it",
+         {{user, "unbindall\nexec cfg/Binds.cfg\n"}, {binds, "bind F1 danach\n"}},
+         {true},
+         {question(user), testing::ThanksBox(kRoadBuys + " (in userconfig.cfg)")},
+         {{user, "unbindall\nexec cfg/Binds.cfg\n" + road}}},
+        {"a later bind after its file's end, yes",
+         {{user, "exec cfg/Binds.cfg\nbind F1 danach\n"}, {binds, "unbindall\n"}},
          {true, true},
-         {question(user), AskedAbout("danach", user),
-          testing::ThanksBox(kRoadBuys + " (in userconfig.cfg)")},
-         {{user, "bind F1 vorher\nunbindall\n" + road}}},
-        {"a later bind after it, no",
-         {{user, "bind F1 vorher\nunbindall\nbind F1 danach\n"}},
+         {question(binds), AskedAbout("danach", user),
+          testing::ThanksBox(kRoadBuys + " (in cfg/Binds.cfg)")},
+         {{user, "exec cfg/Binds.cfg\n"}, {binds, "unbindall\n" + road}}},
+        {"a later bind after its file's end, no",
+         {{user, "exec cfg/Binds.cfg\nbind F1 danach\n"}, {binds, "unbindall\n"}},
          {true, false},
-         {question(user), AskedAbout("danach", user)},
+         {question(binds), AskedAbout("danach", user)},
          {}},
     };
     ChooseKey("Button2");
@@ -931,6 +943,8 @@ TEST_F(BindWorkflowTest, AFileTheGameCannotReadToItsEndIsNotChanged) {
          "config.cfg", false},
         {"autoexec.cfg in UTF-16", plain, Utf16("echo x\r\n"), "", "autoexec.cfg", false},
         {"autoexec.cfg with a NUL", plain, "bind F1 kill\n\0"s, "", "autoexec.cfg", false},
+        {"autoexec.cfg with its whole alias block before a NUL", plain,
+         testing::WholeAliasBlock() + "\0"s, "", "autoexec.cfg", false},
         {"userconfig.cfg with a NUL after a bind", plain, "", "bind F1 kill\n\0"s, "userconfig.cfg",
          true},
         {"userconfig.cfg with a NUL after its unbindall", plain, "", "unbindall\n\0"s,
@@ -960,6 +974,85 @@ TEST_F(BindWorkflowTest, AFileTheGameCannotReadToItsEndIsNotChanged) {
             EXPECT_FALSE(game.Has("autoexec.cfg"));
         else
             EXPECT_EQ(game.Read("autoexec.cfg"), c.autoexec);
+    }
+}
+
+// A config.cfg without `exec userconfig.cfg` (made by hand: the game writes the line into every
+// config.cfg it writes) does not run userconfig.cfg at the next start, only once the game has
+// written it anew: after an unbindall there the bind goes at the end of both files, so that the
+// key does the new thing at both starts; "Nein" writes nothing.
+TEST_F(BindWorkflowTest, AnUnbindallInAUserconfigThatConfigDoesNotRunTakesTheBindInBoth) {
+    const std::string config = CrLfLines({"bind \"F1\" \"old\"", "name x"});
+    const std::string user = "bind F1 vorher\r\nunbindall\r\n";
+    ChooseKey("Button2");
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        game.Write("config.cfg", config);
+        game.Write("userconfig.cfg", user);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
+        testing::RecordingWindowSide seen;
+        seen.answers = {yes};
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        ASSERT_EQ(seen.boxes.size(), yes ? 2u : 1u);
+        EXPECT_EQ(seen.boxes[0].kind, Box::Question);
+        if (yes) {
+            EXPECT_EQ(seen.boxes[1], kThanksBox);
+        }
+        EXPECT_EQ(game.Read("config.cfg"), yes ? config + kRoadLine + "\r\n" : config);
+        EXPECT_EQ(game.Read("userconfig.cfg"), yes ? user + kRoadLine + "\r\n" : user);
+    }
+}
+
+// In today's game a byte order mark makes the first command of userconfig.cfg none, so its bind
+// of the key is not asked about and stays; the older game passes over the mark and runs it, so
+// it is asked about and taken out.
+TEST_F(BindWorkflowTest, ALaterBindBehindAByteOrderMarkIsAskedAboutInTheOlderGameOnly) {
+    const std::string config = CrLfLines({"name x", "exec userconfig.cfg"});
+    const std::string user = "\xef\xbb\xbf" + CrLfLines({"bind \"F1\" \"alt\"", "echo x"});
+    ChooseKey("Button2");
+    for (const bool today : {false, true}) {
+        SCOPED_TRACE(today ? "today's game" : "the older game");
+        if (today) std::ofstream(std::filesystem::path(game.Folder()) / "SDL2.dll");
+        game.Write("config.cfg", config);
+        game.Write("userconfig.cfg", user);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
+        testing::RecordingWindowSide seen;
+        seen.answers = {true};
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        const std::vector<Box> boxes =
+            today ? std::vector<Box>{kThanksBox}
+                  : std::vector<Box>{AskedAbout("alt", "userconfig.cfg"), kThanksBox};
+        EXPECT_EQ(seen.boxes, boxes);
+        EXPECT_EQ(game.Read("config.cfg"), config + kRoadLine + "\r\n");
+        // The older game passes over the mark as over the blanks before a command: it goes
+        // with the command.
+        EXPECT_EQ(game.Read("userconfig.cfg"), today ? user : CrLfLines({"echo x"}));
+    }
+}
+
+// A bind line of config.cfg with more words than today's game takes binds nothing there: it is
+// asked about in the older game only, and stays in today's, where the new bind follows it.
+TEST_F(BindWorkflowTest, AConfigBindWithFourWordsIsAskedAboutInTheOlderGameOnly) {
+    const std::string config = CrLfLines({"bind \"F1\" say hallo", "name x"});
+    ChooseKey("Button2");
+    for (const bool today : {false, true}) {
+        SCOPED_TRACE(today ? "today's game" : "the older game");
+        if (today) std::ofstream(std::filesystem::path(game.Folder()) / "libSDL2-2.0.so.0");
+        game.Write("config.cfg", config);
+        game.Write("autoexec.cfg", testing::WholeAliasBlock());
+        testing::RecordingWindowSide seen;
+        seen.answers = {true};
+        ProgramState fresh = state;
+        EnterScript(fresh, choices, seen, files);
+        const std::vector<Box> boxes =
+            today ? std::vector<Box>{kThanksBox}
+                  : std::vector<Box>{testing::QuestionBox("F1 sagt jetzt: hallo (aus config.cfg)"),
+                                     kThanksBox};
+        EXPECT_EQ(seen.boxes, boxes);
+        EXPECT_EQ(game.Read("config.cfg"),
+                  today ? config + kRoadLine + "\r\n" : CrLfLines({"name x", kRoadLine}));
     }
 }
 

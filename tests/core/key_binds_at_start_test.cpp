@@ -2,6 +2,8 @@
 // start files leave them, read from real files in a temporary game folder.
 #include "core/game_reading/key_binds_at_start.h"
 
+#include "core/language/key_bind_text.h"
+#include "core/language/language.h"
 #include "core/pass/key_picker_binds.h"
 #include "core/script/buy_command.h"
 #include "core/script/key_table.h"
@@ -89,6 +91,8 @@ std::string TextOf(const std::vector<std::string>& texts, std::string_view butto
     return texts.at(static_cast<std::size_t>(key - KeyTable.data()));
 }
 
+const std::string kAfterRewrite = "; nachdem das Spiel config.cfg neu geschrieben hat: ";
+
 TEST(KeyTableBindTexts, FollowTheGamesStartFilesAndTheLastBindWins) {
     struct Case {
         const char* name;
@@ -102,7 +106,8 @@ TEST(KeyTableBindTexts, FollowTheGamesStartFilesAndTheLastBindWins) {
          {{"config.cfg", CrLfLines({bindF1, "bind \"F1\" \"say zwei\"", "bind w +forward"})}},
          {{"Button2", "sagt: zwei"}, {"Button30", "f\u00fchrt aus: +forward"}}},
         {"autoexec.cfg runs before config.cfg, userconfig.cfg after it",
-         {{"config.cfg", CrLfLines({bindF1, "bind F2 \"say zwei\"", "bind F3 +duck"})},
+         {{"config.cfg",
+           CrLfLines({bindF1, "bind F2 \"say zwei\"", "bind F3 +duck", "exec userconfig.cfg"})},
           {"userconfig.cfg", CrLfLines({"bind f1 \"say_team eins\"", "bind F3 +jump"})},
           {"autoexec.cfg",
            CrLfLines({"BIND F3 \"" + kDirectBuy + "\"", "BIND F4 \"" + kDirectBuy + "\""})}},
@@ -117,7 +122,7 @@ TEST(KeyTableBindTexts, FollowTheGamesStartFilesAndTheLastBindWins) {
           {"Button6", "nicht belegt"},
           {"Button7", "f\u00fchrt aus: +use (aus autoexec.cfg)"}}},
         {"an unbindall in userconfig.cfg clears config.cfg's binds, not what follows",
-         {{"config.cfg", CrLfLines({bindF1, "bind F2 \"say zwei\""})},
+         {{"config.cfg", CrLfLines({bindF1, "bind F2 \"say zwei\"", "exec userconfig.cfg"})},
           {"userconfig.cfg", CrLfLines({"bind F3 +duck", "unbindall", "bind F2 \"say neu\""})}},
          {{"Button2", "nicht belegt"},
           {"Button3", "sagt: neu (aus userconfig.cfg)"},
@@ -178,6 +183,22 @@ TEST(KeyTableBindTexts, FollowTheGamesStartFilesAndTheLastBindWins) {
         {"nothing after a NUL counts",
          {{"config.cfg", std::string("bind F1 +duck\r\n\0bind F1 +jump\r\n", 31)}},
          {{"Button2", "f\u00fchrt aus: +duck"}}},
+        // Once the game has written config.cfg anew, it ends with exec userconfig.cfg after
+        // every bind: where that changes what a key does, the tip tells both starts.
+        {"userconfig.cfg that config.cfg does not run counts after the rewrite only",
+         {{"config.cfg", CrLfLines({bindF1, "bind F2 +duck"})},
+          {"userconfig.cfg",
+           CrLfLines({"bind F1 +jump", "unbind F2", "bind F3 +use", "bind F4 \"say gleich\""})},
+          {"autoexec.cfg", CrLfLines({"bind F4 \"say gleich\""})}},
+         {{"Button2", "sagt: eins" + kAfterRewrite + "f\u00fchrt aus: +jump (aus userconfig.cfg)"},
+          {"Button3", "f\u00fchrt aus: +duck" + kAfterRewrite + "nicht belegt"},
+          {"Button4", "nicht belegt" + kAfterRewrite + "f\u00fchrt aus: +use (aus userconfig.cfg)"},
+          {"Button5", "sagt: gleich (aus autoexec.cfg)"}}},
+        {"a bind after config.cfg's exec line of userconfig.cfg wins at the next start only",
+         {{"config.cfg", CrLfLines({"exec userconfig.cfg", bindF1, "bind F2 +duck"})},
+          {"userconfig.cfg", CrLfLines({"bind F1 +jump", "bind F2 +duck"})}},
+         {{"Button2", "sagt: eins" + kAfterRewrite + "f\u00fchrt aus: +jump (aus userconfig.cfg)"},
+          {"Button3", "f\u00fchrt aus: +duck"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +215,17 @@ TEST(KeyTableBindTexts, FollowTheGamesStartFilesAndTheLastBindWins) {
         ASSERT_EQ(texts.size(), KeyTable.size());
         for (const auto& [button, text] : c.texts) EXPECT_EQ(TextOf(texts, button), text) << button;
     }
+}
+
+TEST(DescribeKeyBind, TellsBothStartsInEnglishToo) {
+    KeyBindAtStart bind{true, "say eins", "config.cfg"};
+    bind.Differs = true;
+    bind.BoundAfterRewrite = true;
+    bind.CommandAfterRewrite = "+jump";
+    bind.FileAfterRewrite = "userconfig.cfg";
+    EXPECT_EQ(DescribeKeyBind(bind, English()),
+              "says: eins; once the game has written config.cfg anew: runs: +jump (from "
+              "userconfig.cfg)");
 }
 
 TEST(KeyTableBindTexts, AFolderWithoutCstrikeLeavesEveryKeyUnbound) {

@@ -169,7 +169,8 @@ TEST(KeyNamesPass, TheSevenKeysGoByTheNameOfTheInstalledGame) {
 // not.
 TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
     const std::string gameWrote =
-        CrLfLines({"bind \"w\" \"+forward\"", "bind \"SEMICOLON\" \"say alt\"", "name \"x\""});
+        CrLfLines({"bind \"w\" \"+forward\"", "bind \"SEMICOLON\" \"say alt\"", "name \"x\"",
+                   "exec userconfig.cfg"});
     game.Write("config.cfg", gameWrote);
     game.Write("userconfig.cfg", CrLfLines({"bind semicolon +duck"}));
     EXPECT_EQ(TextOf(KeyTableBindTexts(files, game.Folder()), "Button39"),
@@ -182,8 +183,8 @@ TEST_F(KeyNamesPassTest, TheGamesSemicolonIsTheKeyOfSemicolon) {
                   testing::QuestionBox("\u00fc f\u00fchrt jetzt aus: +duck (aus userconfig.cfg)"),
                   testing::QuestionBox("\u00fc sagt jetzt: alt (aus config.cfg)"),
                   testing::ThanksBox("\u00fc sagt jetzt: gg (in config.cfg)")}));
-    EXPECT_EQ(game.Read("config.cfg"),
-              CrLfLines({"bind \"w\" \"+forward\"", "name \"x\"", "bind \";\" \"say gg\""}));
+    EXPECT_EQ(game.Read("config.cfg"), CrLfLines({"bind \"w\" \"+forward\"", "name \"x\"",
+                                                  "exec userconfig.cfg", "bind \";\" \"say gg\""}));
     EXPECT_EQ(game.Read("userconfig.cfg"), "");
     EXPECT_EQ(TextOf(KeyTableBindTexts(files, game.Folder()), "Button39"), "sagt: gg");
 

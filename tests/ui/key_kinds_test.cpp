@@ -34,7 +34,8 @@ private slots:
         program_->WriteGameFile("config.cfg",
                                 "bind \"F1\" \"buy; ms4; ms3; zu; zu; zu; zu;\"\r\n"
                                 "bind \"F2\" \"say gg\"\r\n"
-                                "bind \"e\" \"+use\"\r\n");
+                                "bind \"e\" \"+use\"\r\n"
+                                "exec userconfig.cfg\r\n");
         program_->WriteGameFile("userconfig.cfg", "bind \"F5\" \"m4a1; zu; zu; zu; zu;\"\r\n");
         TypeInto(Form1->Edit2, program_->GameFolder());
         QTest::mouseClick(Form1->Button4, Qt::LeftButton);

@@ -144,7 +144,8 @@ private slots:
                                 "bind \"F3\" \"say hallo\"\r\n"
                                 "bind \"q\" \"+jump\"\r\n"
                                 "bind \"e\" \"+use\"\r\n"
-                                "bind \"MOUSE4\" \"say Maus\"\r\n");
+                                "bind \"MOUSE4\" \"say Maus\"\r\n"
+                                "exec userconfig.cfg\r\n");
         program_->WriteGameFile("userconfig.cfg", "bind F4 \"say_team hinten\"\r\nunbind e\r\n");
         OpenPicker(*program_);
         QMenu* menu = RightClick(number);
@@ -264,7 +265,7 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(bool, knife);
         QFETCH(bool, silencer);
-        program_->WriteGameFile("config.cfg", "bind \"F1\" \"say alt\"\r\n");
+        program_->WriteGameFile("config.cfg", "bind \"F1\" \"say alt\"\r\nexec userconfig.cfg\r\n");
         program_->WriteGameFile("userconfig.cfg", "bind \"F1\" \"" + command + "\"\r\n");
         for (QComboBox* slot : Form1->Slots())
             TypeInto(slot->lineEdit(), QStringLiteral("43 M4A1"));
@@ -327,7 +328,8 @@ private slots:
         program_->WriteGameFile("config.cfg",
                                 "bind \"w\" \"+forward\"\r\n"
                                 "bind \"F1\" \"say alt\"; bind \"F2\" \"say zwei\"\r\n"
-                                "name \"Spieler\"\r\n");
+                                "name \"Spieler\"\r\n"
+                                "exec userconfig.cfg\r\n");
         program_->WriteGameFile("userconfig.cfg", userconfig);
         program_->WriteGameFile("autoexec.cfg", kAliasBlock);
         OpenPicker(*program_);
@@ -357,7 +359,7 @@ private slots:
         QCOMPARE(boxes.forcedClosures, 0);
         QCOMPARE(program_->ReadGameFile("config.cfg"),
                  QByteArray("bind \"w\" \"+forward\"\r\n bind \"F2\" \"say zwei\"\r\n"
-                            "name \"Spieler\"\r\n"));
+                            "name \"Spieler\"\r\nexec userconfig.cfg\r\n"));
         QCOMPARE(program_->ReadGameFile("userconfig.cfg"), QByteArray("echo hallo\r\n"));
         QCOMPARE(program_->ReadGameFile("autoexec.cfg"), kAliasBlock);
         QCOMPARE(TipAsRead(Key(kF1)), kUnbound);
@@ -389,7 +391,8 @@ private slots:
     void free_refusedOrAnsweredNo_changesNothing() {
         QFETCH(QString, answer);
         QFETCH(QString, refusal);
-        const QByteArray config = "bind \"F1\" \"say alt\"\r\nbind \"w\" \"+forward\"\r\n";
+        const QByteArray config =
+            "bind \"F1\" \"say alt\"\r\nbind \"w\" \"+forward\"\r\nexec userconfig.cfg\r\n";
         const QByteArray userconfig = "bind \"F1\" \"say neu\"\r\n";
         program_->WriteGameFile("config.cfg", config);
         program_->WriteGameFile("userconfig.cfg", userconfig);

@@ -50,7 +50,8 @@ void WriteBindsOfEveryKind(const RunningProgram& program) {
                               "bind \"e\" \"+use\"\r\n"
                               "bind \"q\" \"+jump\"\r\n"
                               "bind \"F9\" \"say alt\"\r\n"
-                              "exec ../x.cfg\r\n");
+                              "exec ../x.cfg\r\n"
+                              "exec userconfig.cfg\r\n");
     program.WriteGameFile("a.cfg",
                           "bind \"F12\" \"say weg\"\r\nunbindall\r\nbind \"r\" \"say a\"\r\n"
                           "exec b.cfg\r\n");
