@@ -71,9 +71,6 @@ public:
             if (const std::optional<ChatRefusal> refusal = ChatCommandNow().Refusal)
                 return Refuse(RefusalText(*refusal));
         }
-        // The game writes config.cfg anew when it ends, from what it holds: a bind written while
-        // it runs from this folder would be lost, so nothing is read or written until it has
-        // ended.
         // A buy script of a text that is no item, or of no item at all, would buy nothing of
         // what the user meant: refused before anything is asked or written.
         if (!chatLine_) {
@@ -81,6 +78,9 @@ public:
                 return Refuse(FillIn(language_.Text(TextId::NotAnItem), *text));
             if (!ChoosesAnyItem(choices_)) return Refuse(TextId::NoItemChosen);
         }
+        // The game writes config.cfg anew when it ends, from what it holds: a bind written while
+        // it runs from this folder would be lost, so nothing is read or written until it has
+        // ended.
         if (GameRunsFromFolder(Folder())) return Refuse(TextId::GameRuns);
         // Read once, so that every buy command of the pass buys the same way; a chat line does
         // not depend on it.
