@@ -39,11 +39,6 @@ QString TipAsRead(const QWidget* button) {
     return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
-void OpenPicker(const RunningProgram& program) {
-    TypeInto(Form1->Edit2, program.GameFolder());
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-}
-
 void ChooseMode(int item) {
     QRadioButton* button = Form2->RadioGroup1->Item(item);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));

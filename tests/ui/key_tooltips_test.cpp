@@ -73,20 +73,6 @@ QString TipAsRead(const QWidget* button) {
     return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
-QString Description(QWidget* button) {
-    return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
-}
-
-void OpenPicker(const RunningProgram& program) {
-    TypeInto(Form1->Edit2, program.GameFolder());
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-}
-
-void ChooseChatMode() {
-    QRadioButton* chat = Form2->RadioGroup1->Item(1);
-    QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
-}
-
 }  // namespace
 
 class KeyTooltipsTest : public QObject {

@@ -7,9 +7,11 @@
 #include "ui/Unit3.h"
 #include "ui/application_frame.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -98,4 +100,21 @@ inline void TypeInto(QWidget* field, const QString& text) {
                                 Qt::NoModifier);
         }
     }
+}
+
+// Types the program's game folder into the main window and opens the key picker, as a user does.
+inline void OpenPicker(const RunningProgram& program) {
+    TypeInto(tastenwerk::Form1->Edit2, program.GameFolder());
+    QTest::mouseClick(tastenwerk::Form1->Button4, Qt::LeftButton);
+}
+
+// Chooses "Spruch binden" on the key picker with a click on its radio button.
+inline void ChooseChatMode() {
+    QRadioButton* chat = tastenwerk::Form2->RadioGroup1->Item(1);
+    QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
+}
+
+// What a screen reader reads as a control's description.
+inline QString Description(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
 }

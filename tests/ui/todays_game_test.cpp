@@ -24,20 +24,6 @@ constexpr int kF3 = 4, kF4 = 5, kOe = 51, kAe = 52;
 const QString kBlankKey = QStringLiteral("leere Taste, wählt keine Taste");
 const QString kTakeChatLine = QStringLiteral("Spruch übernehmen");
 
-QString Description(QWidget* button) {
-    return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
-}
-
-void OpenPicker(const RunningProgram& program) {
-    TypeInto(Form1->Edit2, program.GameFolder());
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-}
-
-void ChooseChatMode() {
-    QRadioButton* chat = Form2->RadioGroup1->Item(1);
-    QTest::mouseClick(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
-}
-
 QString SdlPath(const RunningProgram& program) {
     return QDir(program.GameFolder()).filePath(QStringLiteral("SDL2.dll"));
 }
