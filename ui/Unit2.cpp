@@ -434,7 +434,7 @@ void TForm2::ChooseKeyAt(int number) {
     const Language& language = choices_.WindowLanguage();
     const KeyEntry* key = KeyForButton(language.Keys, name.toStdString());
     // The keys of today's game count where the picture shows them, for a folder of that game.
-    if (key == nullptr && binds_.size() > tableButtons_.size())
+    if (key == nullptr && game_ == GameKind::Today)
         key = KeyForButton(language.TodaysGameKeys, name.toStdString());
     if (key == nullptr) {
         windows_.ShowInformation(
@@ -539,7 +539,7 @@ void TForm2::ShowKeyBinds() {
     game_ = GameOfFolder(files, choices_.GameFolder());
     binds_ = KeyTableBinds(files, choices_.GameFolder(), language);
     // The keys of today's game only: shown for it, blank for the older game.
-    const bool today = binds_.size() > tableButtons_.size();
+    const bool today = game_ == GameKind::Today;
     for (std::size_t i = 0; i < todaysButtons_.size(); ++i) {
         QPushButton* button = todaysButtons_[i];
         button->setText(today ? FromUtf8(language.TodaysGameKeys[i].Caption) : QString());

@@ -14,8 +14,7 @@ GameKind ReadGameKind(FileSystem& files, const std::string& halfLifeFolder) {
 }
 
 KeyNaming ReadKeyNaming(FileSystem& files, const std::string& halfLifeFolder) {
-    return ReadGameKind(files, halfLifeFolder) == GameKind::Today ? KeyNaming::ByPlace
-                                                                  : KeyNaming::Table;
+    return NamingOf(ReadGameKind(files, halfLifeFolder));
 }
 
 }  // namespace tastenwerk

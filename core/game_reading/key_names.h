@@ -22,7 +22,12 @@ enum class KeyNaming {
 // finds files), else Older. Asks only whether the files exist: never fails, never asks the user.
 GameKind ReadGameKind(FileSystem& files, const std::string& halfLifeFolder);
 
-// The naming of the game in `halfLifeFolder`: ByPlace for today's game, else Table.
+// The naming of a game of this kind: ByPlace for today's game, else Table.
+inline KeyNaming NamingOf(GameKind kind) {
+    return kind == GameKind::Today ? KeyNaming::ByPlace : KeyNaming::Table;
+}
+
+// The naming of the game in `halfLifeFolder`.
 KeyNaming ReadKeyNaming(FileSystem& files, const std::string& halfLifeFolder);
 
 }  // namespace tastenwerk

@@ -158,7 +158,7 @@ private:
     void NameKeyAsTheGameDoes() {
         game_ = ReadGameKind(files_, Folder());
         if (state_.ChosenKey != nullptr)
-            state_.BoundKey = KeyNameInGame(*state_.ChosenKey, ReadKeyNaming(files_, Folder()));
+            state_.BoundKey = KeyNameInGame(*state_.ChosenKey, NamingOf(game_));
     }
 
     // The chat command from the chat text and the team option of this moment.
@@ -178,7 +178,7 @@ private:
     // program left meanwhile so that the game no longer reads it to its end would not run what
     // the pass writes. False, after showing why or with `failure` set, when nothing may be
     // changed. (The changes themselves refuse such a file too, under the folder's lock.)
-    bool MayBeginChanging(std::initializer_list<std::string> paths, OperationResult& failure) {
+    bool MayBeginChanging(const std::vector<std::string>& paths, OperationResult& failure) {
         if (changing_) return true;
         changing_ = true;
         if (!asked_) return true;
@@ -331,12 +331,11 @@ private:
     // than it takes); each yes replaces that bind by the new one.
     OperationResult ReplaceConfigBinds() {
         ConfigEdits edits;
-        const GameKind kind = ReadGameKind(files_, Folder());
         const auto bindsKey = [&](std::string_view line) {
-            if (kind == GameKind::Older) return true;
+            if (game_ == GameKind::Older) return true;
             bool binds = false;
-            ForEachGameCommand(line, 0, kind, [&](const GameCommand&, std::string_view command) {
-                binds = CommandBindsKey(command, state_.BoundKey, kind);
+            ForEachGameCommand(line, 0, game_, [&](const GameCommand&, std::string_view command) {
+                binds = CommandBindsKey(command, state_.BoundKey, game_);
                 return false;
             });
             return binds;
@@ -366,9 +365,10 @@ private:
     OperationResult BindAtEndOf(const std::string& name) {
         if (!BuildCommand()) return std::nullopt;
         // AppendBindLineTo reads every file but config.cfg again.
-        if (OperationResult failure;
-            !MayBeginChanging({name == "config.cfg" ? GameFilePath(Folder(), name) : ""}, failure))
-            return failure;
+        const std::vector<std::string> unread = name == "config.cfg"
+                                                    ? std::vector{GameFilePath(Folder(), name)}
+                                                    : std::vector<std::string>{};
+        if (OperationResult failure; !MayBeginChanging(unread, failure)) return failure;
         if (OperationResult failure =
                 name == "config.cfg" ? AppendBindLine(state_, choices_, files_, windows_)
                                      : AppendBindLineTo(state_, choices_, files_, windows_, name))
